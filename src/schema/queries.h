@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+/// The lists that an import counts and a view shows.
+namespace torvane::schema {
+
+/// The persons whose record names no family in which they are a child.
+inline constexpr std::string_view requete_sanasc =
+    "SELECT inditb.xref, inditb.surn as nom, inditb.givn as prénoms From inditb WHERE (((inditb.famc) Is Null));";
+
+/// The persons whose xref is the value of no line of the file.
+///
+/// A left join with `Ana` would make SQLite index every line, so the few values that can be an xref are
+/// looked up among the persons instead. An xref begins with "@", unless its record has none and it is empty;
+/// such a record's own first line has an empty value.
+inline constexpr std::string_view requete_sanslien = R"(
+    SELECT inditb.xref, [surn] AS nom, [givn] as [prénom/s] FROM inditb
+    WHERE Id NOT IN (SELECT inditb.Id FROM Ana INNER JOIN inditb ON inditb.xref = Ana.tagval
+                     WHERE Ana.tagval Like "@*")
+    AND (inditb.xref Is Null OR inditb.xref <> "")
+    ORDER BY inditb.surn;)";
+
+} // namespace torvane::schema
