@@ -1,0 +1,92 @@
+#include "platform/desktop/dialogs.h"
+
+#include "platform/desktop/qt_text.h"
+#include "platform/error.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace torvane {
+namespace {
+
+int showBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, "Torvane", text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+void showError(QWidget* parent, const Error& error)
+{
+    showMessage(parent, " Erreur " + QString::number(error.number()) + "  --  " + error.what());
+}
+
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* parent, const QString& title, AcceptMode mode) : QFileDialog(parent)
+    {
+        setObjectName("CmDialog");
+        // The desktop's own dialog would speak the desktop's language.
+        setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+        setAcceptMode(mode);
+        setViewMode(List);
+        setWindowTitle(title);
+        setDirectory(QDir::current());
+    }
+
+    std::optional<std::filesystem::path> choose()
+    {
+        if (exec() != Accepted)
+            return std::nullopt;
+        const QFileInfo file(selectedFiles().value(0));
+        QDir::setCurrent(file.absolutePath());
+        return toPath(file.absoluteFilePath());
+    }
+};
+
+} // namespace
+
+void showMessage(QWidget* parent, const QString& text)
+{
+    showBox(parent, text, QMessageBox::Ok);
+}
+
+bool askYesNo(QWidget* parent, const QString& text)
+{
+    return showBox(parent, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void reportingErrors(QWidget* parent, const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        showError(parent, error);
+    } catch (const std::bad_alloc&) {
+        showError(parent, {Error::OutOfMemory, "La mémoire est insuffisante."});
+    } catch (const std::exception& other) {
+        showError(parent, {Error::Unexpected, std::string("Erreur inattendue (") + other.what() + ")."});
+    }
+}
+
+std::optional<std::filesystem::path> chooseFileToOpen(QWidget* parent, const QString& title,
+                                                      const QString& filter)
+{
+    FileDialog dialog(parent, title, QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(filter);
+    return dialog.choose();
+}
+
+std::optional<std::filesystem::path> chooseFileToSave(QWidget* parent, const QString& title,
+                                                      const QStringList& filters, int selectedFilter,
+                                                      const QString& proposedName)
+{
+    FileDialog dialog(parent, title, QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.at(selectedFilter));
+    dialog.selectFile(proposedName);
+    return dialog.choose();
+}
+
+} // namespace torvane
