@@ -69,10 +69,16 @@ private:
     void source()
     {
         xref_ = cursor_.line().xref;
+        // The key of sourtb ignores case, and takes each xref once.
+        const bool isNew = !takenXrefs_.contains(text::folded(xref_));
+        if (!isNew || cursor_.line().path != "SOUR")
+            context_.log.print("erreur source " + xref_ +
+                               " en double ou non reconnue, enregistrement ignoré");
+
+        // Adjacent records with one xref are one source, from the first of them that is recognised.
         bool isTaken = false;
         for (const Line& line : cursor_.record()) {
-            // The key of sourtb ignores case, and takes each xref once.
-            if (!isTaken && line.path == "SOUR" && takenXrefs_.insert(text::folded(xref_)).second) {
+            if (isNew && !isTaken && line.path == "SOUR") {
                 isTaken = true;
                 sourtb_.begin();
                 sourtb_.set("SceXref", xref_);
@@ -80,11 +86,9 @@ private:
             if (isTaken)
                 detail(line);
         }
-        if (!isTaken) {
-            context_.log.print("erreur source " + xref_ +
-                               " en double ou non reconnue, enregistrement ignoré");
+        if (!isTaken)
             return;
-        }
+        takenXrefs_.insert(text::folded(xref_));
         text_.storeIn(sourtb_, "SceText");
         sourtb_.store();
         storeObject();

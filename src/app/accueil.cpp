@@ -8,6 +8,7 @@
 #include "views/views.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -183,7 +184,8 @@ void Accueil::numberedCopy()
 {
     const ImportResult& imported = application_.lastImport();
     const QString name = "numlig" + pathText(imported.files.gedcom.filename());
-    const std::filesystem::path file = std::filesystem::absolute(toPath(name));
+    // Should the current folder be gone, this is the bare name, and writing it tells why.
+    const std::filesystem::path file = toPath(QDir::currentPath()) / toPath(name);
     const std::string lastNumber = [&] {
         const BusyPointer hourglass;
         return writeNumberedCopy(*imported.dbs, file);

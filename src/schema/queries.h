@@ -11,14 +11,13 @@ inline constexpr std::string_view requete_sanasc =
 
 /// The persons whose xref is the value of no line of the file.
 ///
-/// A left join with `Ana` would make SQLite index every line, so the few values that can be an xref are
-/// looked up among the persons instead. An xref begins with "@", unless its record has none and it is empty;
-/// such a record's own first line has an empty value.
+/// A left join with `Ana` would make SQLite index every line, so only the values that can be an xref are
+/// gathered. An xref begins with "@", unless its record has none and it is empty; but then it is the value of
+/// that record's own first line.
 inline constexpr std::string_view requete_sanslien = R"(
     SELECT inditb.xref, [surn] AS nom, [givn] as [prénom/s] FROM inditb
-    WHERE Id NOT IN (SELECT inditb.Id FROM Ana INNER JOIN inditb ON inditb.xref = Ana.tagval
-                     WHERE Ana.tagval Like "@*")
-    AND (inditb.xref Is Null OR inditb.xref <> "")
+    WHERE inditb.xref Is Null
+       OR (inditb.xref <> "" AND inditb.xref NOT IN (SELECT tagval FROM Ana WHERE tagval Like "@*"))
     ORDER BY inditb.surn;)";
 
 } // namespace torvane::schema

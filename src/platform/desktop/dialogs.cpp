@@ -4,7 +4,10 @@
 #include "platform/error.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
 
 namespace torvane {
 namespace {
@@ -26,6 +29,8 @@ public:
     FileDialog(QWidget* parent, const QString& title, AcceptMode mode) : QFileDialog(parent)
     {
         setObjectName("CmDialog");
+        // The program keeps no settings, and Qt would note the user's folders in a file of its own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QProcess::nullDevice());
         // The desktop's own dialog would speak the desktop's language.
         setOptions(DontUseNativeDialog | DontConfirmOverwrite);
         setAcceptMode(mode);
@@ -38,9 +43,33 @@ public:
     {
         if (exec() != Accepted)
             return std::nullopt;
-        const QFileInfo file(selectedFiles().value(0));
+        const QFileInfo file = typedWithQuotes().value_or(QFileInfo(selectedFiles().value(0)));
         QDir::setCurrent(file.absolutePath());
-        return toPath(file.absoluteFilePath());
+        return toPath(QDir::cleanPath(file.absoluteFilePath()));
+    }
+
+protected:
+    void accept() override
+    {
+        const auto typed = typedWithQuotes();
+        if (!typed) {
+            QFileDialog::accept();
+        } else if (typed->isDir()) {
+            setDirectory(typed->absoluteFilePath());
+            nameBox().clear();
+        } else {
+            done(Accepted);
+        }
+    }
+
+private:
+    QLineEdit& nameBox() const { return *findChild<QLineEdit*>("fileNameEdit"); }
+
+    /// Qt takes a name with double quotes for a list of names, and would choose what stands between them.
+    std::optional<QFileInfo> typedWithQuotes() const
+    {
+        const QString typed = nameBox().text();
+        return typed.contains('"') ? std::optional(QFileInfo(directory(), typed)) : std::nullopt;
     }
 };
 

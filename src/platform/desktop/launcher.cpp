@@ -64,7 +64,7 @@ bool start(const QString& command, const QString& file)
 
 void open(const std::filesystem::path& file, const ProgramKind& kind)
 {
-    const QString path = pathText(std::filesystem::absolute(file));
+    const QString path = pathText(file);
     for (const QString& mimeType : kind.mimeTypes) {
         if (start(commandOf(defaultApplication(mimeType)), path))
             return;

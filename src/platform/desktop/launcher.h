@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-/// Opens a file in another program, whatever the file's extension, without waiting for it. The program gets
-/// the full path as one argument, and no shell sees it. Throws Error when no program can be started.
+/// Opens a file, given by its full path, in another program, whatever its extension and without waiting. The
+/// program gets the path as one argument, and no shell sees it. Throws Error when no program can be started.
 namespace torvane {
 
 void openInTextEditor(const std::filesystem::path& file);
