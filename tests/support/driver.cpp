@@ -96,7 +96,7 @@ void Dialogs::answer(QWidget* dialog)
             box->reject();
     } else if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
         if (choices_.empty()) {
-            messages_.emplace_back("?");
+            messages_.emplace_back(unexpectedFileDialog);
             files->reject();
         } else {
             takeFirst(choices_)(*files);

@@ -46,9 +46,11 @@ public:
     void willChoose(const std::filesystem::path& file, const std::function<void(QFileDialog&)>& inspect = {});
     void willAnswer(QMessageBox::StandardButton button);
 
-    /// The texts of the message boxes seen since the last call; a file dialog that was not expected is "?".
+    /// The texts of the message boxes seen since the last call; a file dialog that was not expected counts
+    /// too.
     std::vector<std::string> takeMessages() { return std::exchange(messages_, {}); }
 
+    static constexpr const char* unexpectedFileDialog = "(file dialog)";
     std::function<void(QMessageBox&)> inspectMessage;
 
 private:

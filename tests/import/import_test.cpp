@@ -1,0 +1,202 @@
+#include "app/import/numbered_copy.h"
+#include "import/imported.h"
+#include "platform/text/utf8.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <regex>
+
+using namespace testing;
+
+namespace torvane::test {
+namespace {
+
+constexpr const char* tree = R"(0 @I1@ INDI
+1 NAME Jean/Dupont/
+1 BIRT
+2 PLAC Tours, 37
+2 _FNA YES
+2 ASSO @I2@
+3 RELA Godparent
+2 ASSO @NOBODY@
+1 DEAT
+2 _FNA YES
+1 OBJE
+2 FILE jean.jpg
+0 @I2@ INDI
+1 NAME /Émery/
+1 ASSO @I1@
+0 @I3@ INDI
+1 FAMC @F1@
+1 _X
+0 @F1@ FAM
+1 HUSB @i1@
+1 WIFE @I2@
+1 MARR
+2 DATE 1900
+2 PLAC TOURS, 37
+2 _FNA YES
+2 ASSO @I1@
+2 OBJE
+3 TITL noce
+0 @F2@ FAM
+1 HUSB @I1@
+1 MARR
+2 PLAC Blois
+2 _FNA YES
+2 OBJE
+0 @S1@ SOUR
+1 OBJE
+2 FORM png
+0 TRLR
+)";
+
+TEST(Import, DerivesRecordsToSearchWitnessesAndMedia)
+{
+    Imported import(tree);
+    EXPECT_THAT(import.rows("SELECT * FROM acterecher"),
+                ElementsAre("Tours|37|||||mariage|1900|19000000|Dupont Jean|Émery |∅",
+                            "Tours|37|||||naissance|∅|∅|Dupont Jean|∅|∅"));
+    EXPECT_THAT(import.rows("SELECT * FROM temointb"),
+                ElementsAre("Dupont Jean|Émery |∅|mariage|Dupont Jean|∅",
+                            "Dupont Jean|∅|parrain|naissance|Émery |∅"));
+    EXPECT_THAT(import.rows("SELECT * FROM objetb"),
+                ElementsAre("Dupont Jean|Émery |mariage|∅|∅|∅|noce", "Dupont Jean|∅|personne|jean.jpg|∅|∅|∅",
+                            "∅|∅|source|∅|∅|png|∅"));
+}
+
+TEST(Import, ReportsItsStagesAndCounts)
+{
+    const Imported import(tree);
+    EXPECT_THAT(import.observer.stages,
+                ElementsAre("Chargement en cours", "analyse données", "examen familles", "examen personnes",
+                            "examen sources", "examen lieux"));
+    using enum Tally;
+    const std::map<Tally, std::int64_t> counts = {
+        {Families, 2},        {Persons, 3},      {Links, 1},   {Places, 2},         {IgnoredLines, 1},
+        {PersonalEvents, 2},  {FamilyEvents, 2}, {Sources, 1}, {WithoutParents, 2}, {WithoutRelation, 1},
+        {RecordsToSearch, 2}, {Witnesses, 3},    {Media, 3}};
+    EXPECT_THAT(import.observer.counts, ContainerEq(counts));
+}
+
+TEST(Import, PersonsWithoutRelationAreThoseThatALeftJoinFinds)
+{
+    Imported import(
+        "0 INDI\n0 @é@ INDI\n0 @I2@ indi\n0 @I3@ INDI\n1 NOTE see @I3@\n0 xx@ INDI\n0 @N@ NOTE @É@\n");
+    EXPECT_THAT(import.rows("SELECT inditb.xref FROM inditb LEFT JOIN Ana ON inditb.xref = Ana.tagval "
+                            "WHERE Ana.tag Is Null"),
+                ElementsAre("∅", "@I3@", "@"));
+    EXPECT_EQ(import.observer.counts[Tally::WithoutRelation], 3);
+}
+
+TEST(Import, TheLogHasADatedSectionForEachStage)
+{
+    const Imported import("?\n");
+    const std::string log =
+        std::regex_replace(readText(import.folder / "arbre.log"),
+                           std::regex(R"(\d\d/\d\d/\d{4}    \d\d:\d\d:\d\d      )"), "# ");
+    EXPECT_EQ(
+        log,
+        "KORVALDI analyse " + text::fromPath(import.files.gedcom) +
+            "\n\n# LECTURE DU FICHIER \nerreur de syntaxe à la ligne 1            ?\n"
+            "\n# ANALYSE DES DONNEES\n\n# ENREGISTREMENT DES FAMILLES\n\n# ENREGISTREMENT DES PERSONNES\n"
+            "\n# ENREGISTREMENT DES SOURCES\n\n# ENREGISTREMENT DES LIEUX\n"
+            "\n# base chargée, FIN DU TRAITEMENT \n");
+}
+
+TEST(Import, NamesItsFilesAndNeverTakesTheChosenOne)
+{
+    const ScratchFolder data;
+    const ScratchFolder program;
+    const ImportFiles files(data / "arbre.gédé", program.path());
+    EXPECT_EQ(files.chemin_base, program / "arbre..bsy");
+    EXPECT_EQ(files.chemin_log, data / "arbre..log");
+
+    writeBytes(data / "linked.ged", "");
+    fs::create_hard_link(data / "linked.ged", data / "linked.log");
+    for (const fs::path& refused : {data / "abé", data / "x.log", program / "x.bsy", data / "linked.ged"})
+        EXPECT_THAT(errorOf([&] { ImportFiles(refused, program.path()); }),
+                    HasSubstr(text::fromPath(refused)));
+    EXPECT_NO_THROW(ImportFiles(data / "x.bsy", program.path()));
+}
+
+class Reimport : public Test {
+protected:
+    ImportOutcome run()
+    {
+        db::Database base(files.chemin_base, db::Database::Open::Anew);
+        return runImport(files, base, observer);
+    }
+
+    bool logIsComplete() const { return readText(files.chemin_log).ends_with("FIN DU TRAITEMENT \n"); }
+
+    ScratchFolder folder;
+    ImportFiles files{folder / "arbre.ged", folder.path()};
+    RecordingObserver observer;
+};
+
+TEST_F(Reimport, RefusesLineFeedsAndCanBeStopped)
+{
+    writeBytes(files.gedcom, "0 HEAD\r\n1 NOTE " + repeated("x", 300) + "\n0 TRLR\r\n");
+    EXPECT_EQ(run(), ImportOutcome::LineFeedsRefused);
+
+    writeBytes(files.gedcom, fileBytes(tree));
+    observer.stopAt = "examen personnes";
+    EXPECT_EQ(run(), ImportOutcome::Stopped);
+    EXPECT_FALSE(logIsComplete());
+}
+
+TEST_F(Reimport, FailsWithAnErrorAtAnyDepthOfAFullDisk)
+{
+    // The log of the first file outgrows its work database, while the second has a short log.
+    for (const std::string& gedcom : {repeated("?\n", 30000), repeated(std::string(tree, 100), 300)}) {
+        writeBytes(files.gedcom, fileBytes(gedcom));
+        int failures = 0;
+        for (std::size_t room = 10;; room = room * 3 + 20000, ++failures) {
+            const FileSizeLimit limit(room);
+            const std::string error = errorOf([&] { run(); });
+            if (error == "no error")
+                break;
+            EXPECT_THAT(error, AnyOf(EndsWith("arbre.bsy : le fichier dépasse la taille permise."),
+                                     EndsWith("arbre.log : le fichier dépasse la taille permise.")));
+            EXPECT_FALSE(logIsComplete());
+        }
+        EXPECT_GE(failures, 4);
+        EXPECT_TRUE(logIsComplete());
+        EXPECT_EQ(readBytes(files.gedcom), fileBytes(gedcom));
+        fs::remove(files.chemin_log);
+    }
+}
+
+TEST_F(Reimport, WorksAfterTheProgramWasKilledHalfway)
+{
+    struct Killer : RecordingObserver {
+        void counted(Tally, std::int64_t) override { std::raise(SIGKILL); }
+    } killer;
+    writeBytes(files.gedcom, fileBytes(tree));
+    EXPECT_EXIT(
+        {
+            db::Database base(files.chemin_base, db::Database::Open::Anew);
+            runImport(files, base, killer);
+        },
+        KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(run(), ImportOutcome::Completed);
+    EXPECT_EQ(observer.counts[Tally::Persons], 3);
+}
+
+TEST(NumberedCopy, WritesEachStoredLineBehindItsWholeNumber)
+{
+    Imported import("0 HEAD\n\n  1 NOTE é \n");
+    import.base.execute("INSERT INTO lignes (ligne, contient) SELECT 1234567, 'far'");
+    EXPECT_EQ(writeNumberedCopy(import.base, import.folder / "copy"), "1234567");
+    EXPECT_EQ(readText(import.folder / "copy"),
+              "000001        0 HEAD\n000002          1 NOTE é \n1234567       far\n");
+
+    Imported empty("");
+    EXPECT_THAT(errorOf([&] { writeNumberedCopy(empty.base, empty.folder / "copy"); }),
+                HasSubstr("aucune ligne"));
+}
+
+} // namespace
+} // namespace torvane::test
