@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -21,23 +20,6 @@ namespace fs = std::filesystem;
 using namespace torvane;
 
 namespace {
-
-struct ViewToOpen {
-    const char* from;
-    const char* button;
-    const char* name;
-};
-
-constexpr ViewToOpen viewsToOpen[] = {
-    {"Accueil", "cmdfam", "famlist"},     {"famlist", "Cmdfamdoub", "FamDoub"},
-    {"Accueil", "Cmdindi", "indilist"},   {"indilist", "Comindidoub", "indidoub"},
-    {"Accueil", "Cmdfameven", "fameven"}, {"Accueil", "Cmdindieven", "indieven"},
-    {"Accueil", "Cmdlien", "lien"},       {"Accueil", "Comlientem", "lientem"},
-    {"Accueil", "Comsanasc", "sanasc"},   {"Accueil", "Comsanlien", "sanslien"},
-    {"Accueil", "CmdCitSce", "sources"},  {"Accueil", "Cmdrej", "rejets"},
-    {"Accueil", "CmdDetPlce", "PlceDet"}, {"PlceDet", "CmdCitPlce", "PlceCit"},
-    {"Accueil", "Comactes", "actes"},     {"Accueil", "Cmdmedia", "objelist"},
-};
 
 double secondsOf(const QElapsedTimer& clock)
 {
@@ -84,9 +66,9 @@ public:
         std::printf("peak memory       %ld MB\n", peakMemory());
         std::printf("longest freeze    %.0f ms\n\n", longestFreeze_ * 1000);
         std::printf("x floor      rows    open  search    sort    save\n");
-        for (const ViewToOpen& view : viewsToOpen) {
-            if (driver::window(view.from) && driver::control(view.from, view.button).isEnabled())
-                measure(view);
+        for (const driver::Route& route : driver::routes) {
+            if (driver::window(route.from) && driver::control(route.from, route.button).isEnabled())
+                measure(route);
         }
         for (const std::string& message : dialogs_.takeMessages())
             std::printf("message: %s\n", message.c_str());
@@ -125,17 +107,17 @@ private:
         return seconds;
     }
 
-    void measure(const ViewToOpen& view)
+    void measure(const driver::Route& route)
     {
-        const double open = timed([&] { driver::press(view.from, view.button); });
-        const QWidget& window = *driver::window(view.name);
-        const QTableView& grid = driver::gridOf(view.name);
+        const double open = timed([&] { driver::press(route.from, route.button); });
+        const QWidget& window = *driver::window(route.view);
+        const QTableView& grid = driver::gridOf(route.view);
         const int rows = grid.model()->rowCount();
 
         double save = 0;
         for (const QPushButton* button : window.findChildren<QPushButton*>()) {
             if (rows > 0 && (button->text().startsWith("enregistrer") || button->text().startsWith("état"))) {
-                save = std::max(save, afterChoosing(folder_ / "page.htm", view.name, button->objectName()));
+                save = std::max(save, afterChoosing(folder_ / "page.htm", route.view, button->objectName()));
                 fs::remove(folder_ / "page.htm");
             }
         }
@@ -144,17 +126,17 @@ private:
         const auto boxes = window.findChildren<QCheckBox*>();
         for (const QCheckBox* box : boxes) {
             if (!box->isChecked())
-                search = std::max(search, timed([&] { driver::press(view.name, box->objectName()); }));
+                search = std::max(search, timed([&] { driver::press(route.view, box->objectName()); }));
         }
 
         double sort = 0;
         for (int column = 0; boxes.isEmpty() && column < grid.model()->columnCount(); ++column) {
             const QString header = grid.model()->headerData(column, Qt::Horizontal).toString();
             if (!grid.isColumnHidden(column))
-                sort = std::max(sort, timed([&] { driver::clickHeader(view.name, header); }));
+                sort = std::max(sort, timed([&] { driver::clickHeader(route.view, header); }));
         }
 
-        std::printf("%-9s %7d", view.name, rows);
+        std::printf("%-9s %7d", route.view, rows);
         for (const double seconds : {open, search, sort, save})
             std::printf(seconds > 0 ? "%8.2f" : "       -", seconds / floor_);
         std::printf("\n");

@@ -32,6 +32,13 @@ void Application::closeImport()
     import_.reset();
 }
 
+bool Application::isInUse(const std::filesystem::path& file) const
+{
+    const ImportFiles& files = lastImport().files;
+    std::error_code missing;
+    return equivalent(file, files.gedcom, missing) || equivalent(file, files.chemin_base, missing);
+}
+
 std::string Application::statusLine() const
 {
     // A main window that was opened again reads as at start, which says nothing about the data.

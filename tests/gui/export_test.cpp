@@ -2,6 +2,8 @@
 #include "platform/desktop/qt_text.h"
 #include "views/views.h"
 
+#include <QTest>
+
 using namespace testing;
 
 namespace torvane::test {
@@ -70,6 +72,30 @@ TEST_F(Export, AFailedWriteSparesTheEarlierPageAndTheNextOneWorks)
         EXPECT_FALSE(control(view, "Text7").isVisible());
         EXPECT_EQ(savedPage(view, button), earlier);
     }
+}
+
+TEST_F(Export, NeverReplacesTheImportedFileOrItsWorkDatabase)
+{
+    importExample();
+    open("famlist");
+    for (const fs::path& file : {data / "famille.ged", programFolder / "famille.bsy"}) {
+        dialogs.willChoose(file);
+        press("famlist", "Cmdprint");
+        EXPECT_THAT(dialogs.takeMessages(), ElementsAre(StartsWith(" Erreur 55  --  ")));
+        EXPECT_THAT(readBytes(file), Not(HasSubstr("<html>")));
+    }
+}
+
+TEST_F(Export, AnotherFilterKeepsTheProposedName)
+{
+    importExample();
+    open("famlist");
+    dialogs.willChoose({}, [&](QFileDialog& dialog) {
+        QTest::keyClick(dialog.findChild<QWidget*>("fileTypeCombo"), Qt::Key_Up);
+        EXPECT_EQ(dialog.selectedNameFilter(), "Tous les fichiers (*.*)");
+        EXPECT_EQ(dialog.selectedFiles(), QStringList(pathText(data / "liste familles.htm")));
+    });
+    QTest::keyClick(&control("famlist", "Cmdprint"), Qt::Key_Return);
 }
 
 TEST_F(Export, TheSourcesViewRunsOneReportAtATimeAndStaysOpenMeanwhile)

@@ -193,6 +193,8 @@ TEST_F(Grids, ADraggedColumnChangesTheKeysAndThePage)
     QTableView& grid = gridOf("famlist");
     QTest::mousePress(grid.horizontalHeader()->viewport(), Qt::RightButton, {}, {20, 5});
     QTest::mouseRelease(grid.horizontalHeader()->viewport(), Qt::RightButton, {}, {400, -30});
+    QTest::mousePress(grid.horizontalHeader()->viewport(), Qt::RightButton, {},
+                      {20, 5}); // its release is lost
     QTest::mousePress(grid.viewport(), Qt::RightButton, {}, {20, 5});
     QTest::mouseRelease(grid.viewport(), Qt::RightButton, {}, {400, -5});
     EXPECT_EQ(shownRows("famlist"), before);

@@ -10,17 +10,6 @@
 
 namespace torvane::test {
 
-const std::vector<Route> routes = {
-    {"famlist", "Accueil", "cmdfam"},     {"FamDoub", "famlist", "Cmdfamdoub"},
-    {"indilist", "Accueil", "Cmdindi"},   {"indidoub", "indilist", "Comindidoub"},
-    {"fameven", "Accueil", "Cmdfameven"}, {"indieven", "Accueil", "Cmdindieven"},
-    {"lien", "Accueil", "Cmdlien"},       {"lientem", "Accueil", "Comlientem"},
-    {"sanasc", "Accueil", "Comsanasc"},   {"sanslien", "Accueil", "Comsanlien"},
-    {"sources", "Accueil", "CmdCitSce"},  {"rejets", "Accueil", "Cmdrej"},
-    {"PlceDet", "Accueil", "CmdDetPlce"}, {"PlceCit", "PlceDet", "CmdCitPlce"},
-    {"actes", "Accueil", "Comactes"},     {"objelist", "Accueil", "Cmdmedia"},
-};
-
 Program::Program()
 {
     // No test may read the user's own settings or start the user's own programs.
@@ -36,6 +25,7 @@ Program::Program()
 Program::~Program()
 {
     EXPECT_THAT(dialogs.takeMessages(), testing::IsEmpty());
+    EXPECT_FALSE(dialogs.isWaiting());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fs::current_path(fs::temp_directory_path());

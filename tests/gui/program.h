@@ -8,18 +8,11 @@
 
 namespace torvane::test {
 
-/// How to reach a view: the window that opens it, and the button there.
-struct Route {
-    const char* view;
-    const char* from;
-    const char* button;
-};
+using driver::Route;
+using driver::routes;
 
-/// Every view that a button opens, each after the one it is opened from.
-extern const std::vector<Route> routes;
-
-/// The whole program, off screen, in folders of its own. A test fails if it leaves a message box unread or a
-/// pointer other than the normal one.
+/// The whole program, off screen, in folders of its own. A test fails if it leaves a message box unread, an
+/// answer unused, or a pointer other than the normal one.
 class Program : public testing::Test {
 protected:
     Program();

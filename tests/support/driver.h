@@ -15,6 +15,25 @@
 /// could not do, such as pressing a button that is not there.
 namespace torvane::driver {
 
+/// How to reach a view: the window that opens it, and the button there.
+struct Route {
+    const char* view;
+    const char* from;
+    const char* button;
+};
+
+/// Every view that a button opens, each after the one it is opened from.
+inline constexpr Route routes[] = {
+    {"famlist", "Accueil", "cmdfam"},     {"FamDoub", "famlist", "Cmdfamdoub"},
+    {"indilist", "Accueil", "Cmdindi"},   {"indidoub", "indilist", "Comindidoub"},
+    {"fameven", "Accueil", "Cmdfameven"}, {"indieven", "Accueil", "Cmdindieven"},
+    {"lien", "Accueil", "Cmdlien"},       {"lientem", "Accueil", "Comlientem"},
+    {"sanasc", "Accueil", "Comsanasc"},   {"sanslien", "Accueil", "Comsanlien"},
+    {"sources", "Accueil", "CmdCitSce"},  {"rejets", "Accueil", "Cmdrej"},
+    {"PlceDet", "Accueil", "CmdDetPlce"}, {"PlceCit", "PlceDet", "CmdCitPlce"},
+    {"actes", "Accueil", "Comactes"},     {"objelist", "Accueil", "Cmdmedia"},
+};
+
 /// The open window of that name, or null.
 QWidget* window(const QString& name);
 
@@ -45,6 +64,9 @@ public:
     /// Types `file` into the next file dialog, once `inspect` has seen it. An empty path cancels.
     void willChoose(const std::filesystem::path& file, const std::function<void(QFileDialog&)>& inspect = {});
     void willAnswer(QMessageBox::StandardButton button);
+
+    /// Whether a dialog that was announced has not come yet.
+    bool isWaiting() const { return !choices_.empty() || !buttons_.empty(); }
 
     /// The texts of the message boxes seen since the last call; a file dialog that was not expected counts
     /// too.

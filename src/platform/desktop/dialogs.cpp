@@ -39,6 +39,8 @@ public:
         setDirectory(QDir::current());
     }
 
+    QLineEdit& nameBox() const { return *findChild<QLineEdit*>("fileNameEdit"); }
+
     std::optional<std::filesystem::path> choose()
     {
         if (exec() != Accepted)
@@ -63,8 +65,6 @@ protected:
     }
 
 private:
-    QLineEdit& nameBox() const { return *findChild<QLineEdit*>("fileNameEdit"); }
-
     /// Qt takes a name with double quotes for a list of names, and would choose what stands between them.
     std::optional<QFileInfo> typedWithQuotes() const
     {
@@ -115,6 +115,11 @@ std::optional<std::filesystem::path> chooseFileToSave(QWidget* parent, const QSt
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.at(selectedFilter));
     dialog.selectFile(proposedName);
+    // Qt gives the name the extension of each filter chosen, even the star of "*.*".
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&] {
+        if (const QString name = dialog.nameBox().text(); name.endsWith(".*"))
+            dialog.nameBox().setText(name.chopped(1) + QFileInfo(proposedName).suffix());
+    });
     return dialog.choose();
 }
 

@@ -42,6 +42,7 @@ QPushButton* Form::addButton(const ButtonDefinition& button, const QColor& colou
 {
     auto* control = add<QPushButton>(button.name, button.place);
     control->setText(button.caption);
+    control->setAutoDefault(true); // Enter presses it while it has the focus.
     look::setColour(control, QPalette::Button, colour);
     connect(control, &QPushButton::clicked, this,
             [this, action = std::move(action)] { reportingErrors(this, action); });

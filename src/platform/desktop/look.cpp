@@ -30,6 +30,13 @@ public:
             QProxyStyle::drawControl(element, option, painter, widget);
     }
 
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        return hint == SH_Table_GridLineColor ? static_cast<int>(grey.rgba())
+                                              : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
 private:
     static void drawButton(const QStyleOptionButton& button, QPainter& painter)
     {

@@ -136,6 +136,9 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
         else
             release(mouse->button(), spot);
     }
+    // The release that would end a drag may then never come.
+    if (event->type() == QEvent::WindowDeactivate)
+        dragPointer_.reset();
     return QTableView::eventFilter(watched, event);
 }
 
@@ -175,9 +178,11 @@ void Grid::press(Qt::MouseButton button, const Spot& spot)
         if (spot.isColumnEdge)
             return;
         announce(Gesture::LeftPress, spot);
-    } else if (button == Qt::RightButton && allowsColumnDrag_ && spot.isHeader && spot.column >= 0) {
+    } else if (button == Qt::RightButton) {
+        dragPointer_.reset();
         draggedColumn_ = spot.column;
-        dragPointer_.emplace(dragIcon());
+        if (allowsColumnDrag_ && spot.isHeader && spot.column >= 0)
+            dragPointer_.emplace(dragIcon());
     }
     announce(Gesture::AnyPress, spot);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/dialogs.h"
 #include "platform/desktop/qt_text.h"
+#include "platform/error.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace torvane {
 namespace {
@@ -148,11 +151,18 @@ void ReportView::save(const Report& report, QProgressBar* progressBar)
 
 std::optional<std::filesystem::path> ReportView::DoSaveAs(const std::string& fileName)
 {
+    // Over this window only: the dialog needs a pointer to work with.
+    setCursor(Qt::WaitCursor);
+    const auto normalAgain = qScopeGuard([this] { unsetCursor(); });
     auto file = chooseFileToSave(this, "Enregistrement de l'état",
                                  {"Tous les fichiers (*.*)", "Fichiers Html (*.htm)"}, 1, qstring(fileName));
     std::error_code unreachable; // Writing the page will tell why.
-    if (file && std::filesystem::exists(*file, unreachable) &&
-        !askYesNo(this, "\r\n" + pathText(*file) + "   existe déjà.\r\n\r\n\r\nVoulez vous le remplacer ?"))
+    if (!file || !std::filesystem::exists(*file, unreachable))
+        return file;
+    if (host_.isInUse(*file))
+        throw Error(Error::FileInUse, "Impossible d'écrire le fichier " + text::fromPath(*file) +
+                                          " : c'est le fichier analysé ou sa base de travail.");
+    if (!askYesNo(this, "\r\n" + pathText(*file) + "   existe déjà.\r\n\r\n\r\nVoulez vous le remplacer ?"))
         return std::nullopt;
     return file;
 }
@@ -166,8 +176,8 @@ void ReportView::ecrithtml(const std::filesystem::path& file, const Report& repo
     if (progressBar) {
         progressBar->setValue(0);
         progressBar->show();
-        progressBar->repaint();
     }
+    repaint();
     const auto hideBar = qScopeGuard([&] {
         if (progressBar)
             progressBar->hide();
@@ -181,6 +191,19 @@ void ReportView::ecrithtml(const std::filesystem::path& file, const Report& repo
     Page page(file, report.title, report.heading(total), host_.statusLine());
     report.table(page, {host_.database(), *flex_, rowWritten});
     page.close();
+}
+
+// By now the view has added its own controls. The tab key takes them all as they stand on screen.
+void ReportView::showEvent(QShowEvent*)
+{
+    QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    controls.removeIf([](const QWidget* control) {
+        return control->isWindow() || !(control->focusPolicy() & Qt::TabFocus);
+    });
+    std::ranges::sort(controls, {},
+                      [](const QWidget* control) { return std::pair(control->y(), control->x()); });
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        setTabOrder(controls[i - 1], controls[i]);
 }
 
 void ReportView::activated()

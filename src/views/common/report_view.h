@@ -75,6 +75,7 @@ protected:
     void save(const Report& report, QProgressBar* progressBar);
 
     void activated() override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -65,8 +65,8 @@ std::string_view RowSet::storedCell(std::size_t row, int column) const
 void RowSet::sort(std::span<const int> keyColumns, Comparison comparison, Direction direction)
 {
     std::vector<int> dealt(order_.size());
-    for (auto key = keyColumns.rbegin(); key != keyColumns.rend(); ++key) {
-        const std::vector<int> rankOfRow = ranks(*key, comparison, direction);
+    for (std::size_t key = keyColumns.size(); key-- > 0;) {
+        const std::vector<int> rankOfRow = ranks(keyColumns[key], comparison, direction);
         std::vector<int> nextPosition(order_.size() + 1);
         for (const int rank : rankOfRow)
             ++nextPosition[rank + 1];

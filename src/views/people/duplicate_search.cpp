@@ -5,9 +5,6 @@
 #include <QCheckBox>
 #include <QLabel>
 
-#include <algorithm>
-#include <utility>
-
 namespace torvane {
 namespace {
 
@@ -55,13 +52,6 @@ void DuplicateSearch::addCheckBoxes()
         look::setColour(box, QPalette::WindowText, look::yellow);
         connect(box, &QCheckBox::toggled, this, [this] { reportingErrors(this, [this] { DoDoublons(); }); });
     }
-
-    // The tab key follows the screen, where the boxes don't stand in the order of their columns.
-    std::vector<QCheckBox*> downwards = boxes_;
-    std::ranges::sort(downwards, {}, &QWidget::y);
-    QWidget* previous = &grid();
-    for (QCheckBox* box : downwards)
-        setTabOrder(std::exchange(previous, box), box);
 }
 
 void DuplicateSearch::DoDoublons()

@@ -26,7 +26,7 @@ ViewDefinition definition()
         .layout = {.title = {"Text2", {240, 120, 9975, 375}, TitleLook::Plain},
                    .grid = {{150, 598, 10010, 3783}},
                    .Text7 = {{4030, 5733, 6201, 260}},
-                   .ProgressBar1 = {{6375, 5085, 2025, 150}},
+                   .ProgressBar1 = {{6375, 5136, 2025, 144}},
                    .save = {{"Cmdprint", "enregistrer du tableau", {6360, 5280, 1935, 375}}},
                    .Comenu = {{8520, 5280, 735, 375}},
                    .CmdFermer = {9480, 5280, 735, 375}},
@@ -41,7 +41,7 @@ public:
         addHint("Label2", {255, 5235, 4000, 255}, "clic sur en tête change le sens de tri");
         addViewButton({"CmdCitPlce", "citations lieux", {4560, 5280, 1575, 375}}, PlceCit);
 
-        QPlainTextEdit* asWritten = addMultiLineBox("TextGed", {234, 4680, 9958, 312});
+        QPlainTextEdit* asWritten = addMultiLineBox("TextGed", {234, 4680, 9958, 456});
         asWritten->setFont(look::font(look::ordinaryPoints, QFont::Bold));
         onCell(Gesture::AnyPress, [this, asWritten](int row, int) {
             asWritten->setPlainText(qstring(grid().rows().cell(row, 0)));
