@@ -158,6 +158,15 @@ TEST(Persons, ARecordIsARunOfLinesWithOneXref)
     EXPECT_THAT(import.ignored(), ElementsAre("indi", "indi/SEX"));
 }
 
+TEST(Persons, AHugeNoteIsKeptWholeAndInItsRow)
+{
+    const std::string piece = repeated("é", 200);
+    Imported import("0 @I1@ INDI\n0 @I2@ INDI\n1 NOTE\n" + repeated("2 CONC " + piece + "\n", 3000) +
+                    "0 @I3@ INDI\n");
+    EXPECT_THAT(import.rows("SELECT Id, xref, length(note) FROM inditb"),
+                ElementsAre("1|@I1@|∅", "2|@I2@|600000", "3|@I3@|∅"));
+}
+
 TEST(Persons, EventsAndAttributesTakeTheSameLinesDifferently)
 {
     const std::string details = "2 DATE 1900\n3 TIME 1\n2 AGE 3\n2 _FNA YES\n2 NOTE n\n2 OBJE\n2 ASSO @I2@\n"

@@ -11,6 +11,9 @@ namespace {
 // Starting a statement and finding the end of the table cost more than inserting a row does.
 constexpr std::size_t rowsPerBatch = 32;
 
+// Rows with huge notes are sent at once, and their memory given back.
+constexpr std::size_t bytesPerBatch = 1024 * 1024;
+
 } // namespace
 
 RowWriter::RowWriter(Database& base, std::string_view table)
@@ -41,11 +44,15 @@ void RowWriter::store()
             refuse(field, "clé absente");
     }
     ++nextId_;
-    if (++storedRows_ < rowsPerBatch)
-        return;
-    if (!batchInsert_)
-        batchInsert_ = prepareInsert(rowsPerBatch);
-    send(*batchInsert_);
+    ++storedRows_;
+    if (heldBytes_ > bytesPerBatch) {
+        finish();
+        cells_ = std::vector<Cell>(cells_.size());
+    } else if (storedRows_ == rowsPerBatch) {
+        if (!batchInsert_)
+            batchInsert_ = prepareInsert(rowsPerBatch);
+        send(*batchInsert_);
+    }
 }
 
 void RowWriter::finish()
@@ -80,6 +87,7 @@ void RowWriter::put(std::size_t field, std::string_view value)
     Cell& target = cell(field);
     target.kind = Cell::Kind::Text;
     target.text = value;
+    heldBytes_ += value.size();
 }
 
 void RowWriter::put(std::size_t field, std::int64_t value)
@@ -113,6 +121,7 @@ Statement RowWriter::prepareInsert(std::size_t rows)
 void RowWriter::send(Statement& insert)
 {
     const auto count = static_cast<int>(std::exchange(storedRows_, 0) * (fields_.size() - 1));
+    heldBytes_ = 0;
     for (int parameter = 0; parameter < count; ++parameter) {
         const Cell& value = cells_[parameter];
         switch (value.kind) {

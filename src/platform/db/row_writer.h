@@ -59,6 +59,7 @@ private:
     std::vector<Field> fields_;
     std::vector<Cell> cells_; ///< the stored rows not yet sent, then the begun row; without their Ids
     std::size_t storedRows_ = 0;
+    std::size_t heldBytes_ = 0;
     std::int64_t nextId_ = 1;
     std::optional<Statement> batchInsert_;
 };
