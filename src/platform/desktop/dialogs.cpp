@@ -16,6 +16,8 @@ int showBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons b
 {
     QMessageBox box(QMessageBox::NoIcon, "Torvane", text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    // Left to itself, Qt takes the first button, and their order depends on the desktop.
+    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     return box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
@@ -102,6 +103,9 @@ void install(QApplication& application)
     QApplication::setStyle(new Style);
     QApplication::setPalette(lightPalette());
     QApplication::setFont(font(ordinaryPoints));
+    // The icons of a dark desktop would vanish on our light dialogs. Without a theme, Qt draws its own.
+    QIcon::setThemeName("none");
+    QIcon::setFallbackThemeName("none");
 
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     auto* translator = new QTranslator(&application);
