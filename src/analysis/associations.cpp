@@ -37,7 +37,7 @@ void traite_assotik(db::Database& base)
         if (part == "ASSO") {
             assotik.set("xref", xref);
             assotik.set("tag", path);
-            assotik.set("even", text::left(above, text::length(above) - 1));
+            assotik.set("even", text::chopped(above, 1));
             assotik.set("asso", text::left(value, assotik.sizeOf("asso")));
             hasAssoLine = true;
         } else if (part == "ASSO/TYPE") {

@@ -96,8 +96,7 @@ std::string convdate(std::string_view date)
             return "";
         if (closing < opening)
             return keyOfSingleDate("");
-        const std::string_view first = date.substr(opening, closing - opening);
-        keep(opening, text::left(first, text::length(first) - 1).size());
+        keep(opening, text::chopped(date.substr(opening, closing - opening), 1).size());
     }
     return keyOfSingleDate(date);
 }

@@ -26,7 +26,7 @@ private:
     void family()
     {
         const Owner owner{"fam", "famille", famtb_.begin()};
-        for (const Line& line : walk_.record()) {
+        for (const Line& line : walk_.cursor.record()) {
             if (line.path == "FAM")
                 famtb_.set("xref", line.xref);
             else if (line.path.starts_with("FAM/"))
@@ -46,9 +46,9 @@ private:
             return;
 
         if (key == "HUSB")
-            walk_.setFitted(famtb_, "idm");
+            walk_.cursor.setFitted(famtb_, "idm");
         else if (key == "WIFE")
-            walk_.setFitted(famtb_, "idf");
+            walk_.cursor.setFitted(famtb_, "idf");
         else if (key == "NOTE")
             famtb_.set("note", walk_.joinedText());
         else if (key == "SOUR")

@@ -12,7 +12,8 @@ std::string_view Line::subKey() const
 }
 
 LineCursor::LineCursor(const ImportContext& context, const std::string& table)
-    : progress_(context.progress),
+    : log_(context.log),
+      progress_(context.progress),
       total_(context.base.countTable(table)),
       rows_(context.base.query("SELECT ligne, level, xref, tagco, tag, tagval FROM " + table +
                                " ORDER BY line_id"))
@@ -23,7 +24,7 @@ LineCursor::LineCursor(const ImportContext& context, const std::string& table)
 LineCursor::Run LineCursor::record()
 {
     progress_.advance(position_, total_);
-    recordXref_ = line_.xref;
+    xref_cour_ = line_.xref;
     return {*this, std::nullopt};
 }
 
@@ -32,6 +33,12 @@ LineCursor::Run LineCursor::below()
     const int level = line_.level;
     next();
     return {*this, level};
+}
+
+void LineCursor::setFitted(db::RowWriter& row, std::string_view field, std::string_view what) const
+{
+    row.set(field,
+            fitted(log_, line_.number, what.empty() ? line_.tag : what, line_.value, row.sizeOf(field)));
 }
 
 void LineCursor::next()

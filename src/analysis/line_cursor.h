@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/analysers.h"
+#include "platform/db/row_writer.h"
 
 #include <iterator>
 
@@ -40,17 +41,23 @@ public:
     Run record();
     /// The lines under the current one, at any depth.
     Run below();
+    /// The xref of the record last begun by record(). Unlike a line's, it outlives the cursor's moves.
+    const std::string& xref_cour() const { return xref_cour_; }
+
+    /// Sets a field to the current line's value, cut to fit. A cut is logged under `what`, or else the tag.
+    void setFitted(db::RowWriter& row, std::string_view field, std::string_view what = {}) const;
 
 private:
     void next();
 
+    AnalysisLog& log_;
     Progress& progress_;
     std::int64_t total_;
     std::int64_t position_ = 0;
     db::Statement rows_;
     Line line_;
     bool atEnd_ = false;
-    std::string recordXref_;
+    std::string xref_cour_;
 };
 
 /// A range of lines, and its own iterator.
@@ -71,7 +78,7 @@ public:
     bool operator==(std::default_sentinel_t) const
     {
         const Line& line = cursor_.line_;
-        return cursor_.atEnd_ || (above_ ? line.level <= *above_ : line.xref != cursor_.recordXref_);
+        return cursor_.atEnd_ || (above_ ? line.level <= *above_ : line.xref != cursor_.xref_cour_);
     }
 
 private:

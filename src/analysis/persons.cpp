@@ -47,7 +47,7 @@ private:
     {
         const Owner owner{"indi", "personne", inditb_.begin()};
         firstName_.reset();
-        for (const Line& line : walk_.record()) {
+        for (const Line& line : walk_.cursor.record()) {
             if (line.path == "INDI")
                 inditb_.set("xref", line.xref);
             else if (line.path.starts_with("INDI/"))
@@ -73,13 +73,13 @@ private:
         else if (key == "NAME")
             laterName();
         else if (key == "SEX")
-            walk_.setFitted(inditb_, "sexe");
+            walk_.cursor.setFitted(inditb_, "sexe");
         else if (key == "FAMC")
-            walk_.setFitted(inditb_, "famc");
+            walk_.cursor.setFitted(inditb_, "famc");
         else if (key == "REFN")
-            walk_.setFitted(inditb_, "refn", "la référence utilisateur");
+            walk_.cursor.setFitted(inditb_, "refn", "la référence utilisateur");
         else if (key == "CHAN/DATE")
-            walk_.setFitted(inditb_, "dcre");
+            walk_.cursor.setFitted(inditb_, "dcre");
         else if (key == "NOTE")
             inditb_.set("note", walk_.joinedText());
         else if (key == "SOUR")
@@ -108,7 +108,7 @@ private:
         for (const Line& line : walk_.cursor.below()) {
             const auto* piece = std::ranges::find(namePieces, line.path, &NamePiece::path);
             if (piece != std::end(namePieces)) {
-                walk_.setFitted(row, piece->field);
+                walk_.cursor.setFitted(row, piece->field);
                 name.hasGivenNamesOrSurname |= piece->field == "givn" || piece->field == "surn";
             } else if (line.path == "INDI/NAME/NOTE") {
                 walk_.note(owner);
@@ -124,7 +124,7 @@ private:
     void laterName()
     {
         name(indiname_, indiname_.begin());
-        indiname_.set("xref", walk_.xref_cour());
+        indiname_.set("xref", walk_.cursor.xref_cour());
         indiname_.set("dmaj", walk_.date_maj);
         indiname_.store();
     }

@@ -15,18 +15,6 @@ RecordWalk::RecordWalk(const ImportContext& context, std::string table)
 {
 }
 
-LineCursor::Run RecordWalk::record()
-{
-    xref_cour_ = cursor.line().xref;
-    return cursor.record();
-}
-
-void RecordWalk::setFitted(db::RowWriter& row, std::string_view field, std::string_view what)
-{
-    const Line& line = cursor.line();
-    row.set(field, fitted(log, line.number, what.empty() ? line.tag : what, line.value, row.sizeOf(field)));
-}
-
 std::string RecordWalk::joinedText()
 {
     std::string text(cursor.line().value);
@@ -40,7 +28,8 @@ std::string RecordWalk::joinedText()
 void RecordWalk::rejette_ligne()
 {
     const Line& line = cursor.line();
-    rejets_.add(xref_cour_, text::left(line.tag, rejets_.sizeOf("tag")), line.path, line.number, line.value);
+    rejets_.add(cursor.xref_cour(), text::left(line.tag, rejets_.sizeOf("tag")), line.path, line.number,
+                line.value);
 }
 
 void RecordWalk::source(const Owner& owner)
@@ -62,12 +51,12 @@ void RecordWalk::note(const Owner& owner)
 void RecordWalk::citesour(const Owner& owner)
 {
     beginCitation(sourcit_, owner);
-    setFitted(sourcit_, "sour");
+    cursor.setFitted(sourcit_, "sour");
     for (const Line& line : cursor.below()) {
         if (line.tag == "PAGE")
             sourcit_.set("page", text::left(line.value, sourcit_.sizeOf("page")));
         else if (line.tag == "QUAY")
-            setFitted(sourcit_, "quay");
+            cursor.setFitted(sourcit_, "quay");
         else if (line.tag != "NOTE")
             rejette_ligne();
         else if (!line.value.empty())
@@ -87,7 +76,7 @@ void RecordWalk::listesour(const Owner& owner)
 void RecordWalk::citenote(const Owner& owner)
 {
     beginCitation(notecit_, owner);
-    setFitted(notecit_, "note");
+    cursor.setFitted(notecit_, "note");
     notecit_.store();
 }
 
@@ -103,9 +92,9 @@ void RecordWalk::listeobje(const Owner& owner)
     beginCitation(objelist_, owner);
     for (const Line& line : cursor.below()) {
         if (line.tag == "FORM")
-            setFitted(objelist_, "form");
+            cursor.setFitted(objelist_, "form");
         else if (line.tag == "TITL")
-            setFitted(objelist_, "titl");
+            cursor.setFitted(objelist_, "titl");
         else if (line.tag == "FILE")
             objelist_.set("file", line.value);
         else if (line.tag == "NOTE")
@@ -119,12 +108,12 @@ void RecordWalk::listeobje(const Owner& owner)
 void RecordWalk::asso_even(std::string_view event)
 {
     assovsp_.begin();
-    assovsp_.set("xref", xref_cour_);
+    assovsp_.set("xref", cursor.xref_cour());
     assovsp_.set("even", event);
-    setFitted(assovsp_, "asso");
+    cursor.setFitted(assovsp_, "asso");
     for (const Line& line : cursor.below()) {
         if (line.tag == "TYPE")
-            setFitted(assovsp_, "type");
+            cursor.setFitted(assovsp_, "type");
         else if (line.tag == "RELA")
             assovsp_.set("rela", vocabulary::roleAtEvent(line.value));
         else if (line.tag == "NOTE")
@@ -137,7 +126,7 @@ void RecordWalk::asso_even(std::string_view event)
 
 void RecordWalk::citePlace(std::string_view place, std::string_view pour, std::string_view stru)
 {
-    lieucit_.add(place, pour, xref_cour_, stru);
+    lieucit_.add(place, pour, cursor.xref_cour(), stru);
 }
 
 void RecordWalk::beginCitation(db::RowWriter& row, const Owner& owner) const
@@ -145,7 +134,7 @@ void RecordWalk::beginCitation(db::RowWriter& row, const Owner& owner) const
     row.begin();
     row.set("evid", owner.evid);
     row.set("pour", owner.pour);
-    row.set("ptr", xref_cour_);
+    row.set("ptr", cursor.xref_cour());
     row.set("stru", owner.stru);
 }
 

@@ -22,14 +22,6 @@ public:
     AnalysisLog& log;
     const std::string date_maj; ///< today
 
-    /// The lines of the next record.
-    LineCursor::Run record();
-    /// The xref of that record.
-    const std::string& xref_cour() const { return xref_cour_; }
-
-    /// Sets a field to the current line's value, cut to fit. A cut is logged under `what`, or else the tag.
-    void setFitted(db::RowWriter& row, std::string_view field, std::string_view what = {});
-
     /// The current line's value, joined with the CONC and CONT lines under it.
     std::string joinedText();
 
@@ -55,7 +47,6 @@ private:
 
     db::Database& base_;
     std::string table_;
-    std::string xref_cour_;
     db::RowWriter rejets_{base_, "rejets"};
     db::RowWriter sourcit_{base_, "sourcit"};
     db::RowWriter sourlist_{base_, "sourlist"};

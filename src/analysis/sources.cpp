@@ -68,27 +68,28 @@ public:
 private:
     void source()
     {
-        xref_ = cursor_.line().xref;
+        const LineCursor::Run lines = cursor_.record();
         // The key of sourtb ignores case, and takes each xref once.
-        const bool isNew = !takenXrefs_.contains(text::folded(xref_));
+        const std::string key = text::folded(cursor_.xref_cour());
+        const bool isNew = !takenXrefs_.contains(key);
         if (!isNew || cursor_.line().path != "SOUR")
-            context_.log.print("erreur source " + xref_ +
+            context_.log.print("erreur source " + cursor_.xref_cour() +
                                " en double ou non reconnue, enregistrement ignoré");
 
         // Adjacent records with one xref are one source, from the first of them that is recognised.
         bool isTaken = false;
-        for (const Line& line : cursor_.record()) {
+        for (const Line& line : lines) {
             if (isNew && !isTaken && line.path == "SOUR") {
                 isTaken = true;
                 sourtb_.begin();
-                sourtb_.set("SceXref", xref_);
+                sourtb_.set("SceXref", cursor_.xref_cour());
             }
             if (isTaken)
                 detail(line);
         }
         if (!isTaken)
             return;
-        takenXrefs_.insert(text::folded(xref_));
+        takenXrefs_.insert(key);
         text_.storeIn(sourtb_, "SceText");
         sourtb_.store();
         storeObject();
@@ -98,7 +99,7 @@ private:
     {
         // A change date stands only as the last line of its record.
         if (line.path == "SOUR/CHAN/DATE" && !line.value.empty())
-            setFitted(sourtb_, "dmaj", line);
+            cursor_.setFitted(sourtb_, "dmaj");
         else
             sourtb_.set("dmaj", date_maj_);
 
@@ -117,8 +118,8 @@ private:
         const std::string_view value = text::left(line.value, sourtb_.sizeOf(field));
         sourtb_.set(field, value);
         if (value != line.value) {
-            const std::string where =
-                field == "SceAbbr" ? AnalysisLog::lineLabel(line.number) : "erreur source " + xref_;
+            const std::string where = field == "SceAbbr" ? AnalysisLog::lineLabel(line.number)
+                                                         : "erreur source " + cursor_.xref_cour();
             context_.log.print(where + " le champ " + std::string(line.tag) +
                                " est tronqué au delà de 120 caractères");
         }
@@ -129,7 +130,7 @@ private:
         storeObject();
         objelist_.begin();
         objelist_.set("pour", "sour");
-        objelist_.set("ptr", xref_);
+        objelist_.set("ptr", cursor_.xref_cour());
         objelist_.set("stru", "source");
         objet_en_cours_ = true;
     }
@@ -137,9 +138,9 @@ private:
     void objectDetail(const Line& line)
     {
         if (line.path == "SOUR/OBJE/TITL")
-            setFitted(objelist_, "titl", line);
+            cursor_.setFitted(objelist_, "titl");
         else if (line.path == "SOUR/OBJE/FORM")
-            setFitted(objelist_, "form", line);
+            cursor_.setFitted(objelist_, "form");
         else if (line.path == "SOUR/OBJE/FILE")
             objelist_.set("file", line.value);
         else
@@ -155,18 +156,12 @@ private:
         objet_en_cours_ = false;
     }
 
-    void setFitted(db::RowWriter& row, std::string_view field, const Line& line)
-    {
-        row.set(field, fitted(context_.log, line.number, line.tag, line.value, row.sizeOf(field)));
-    }
-
     const ImportContext& context_;
     const std::string date_maj_ = date_du_jour();
     LineCursor cursor_{context_, "anas"};
     db::RowWriter sourtb_{context_.base, "sourtb"};
     db::RowWriter objelist_{context_.base, "objelist"};
     std::unordered_set<std::string> takenXrefs_;
-    std::string xref_;
     JoinedText text_{"SOUR/TEXT"};
     JoinedText objectNote_{"SOUR/OBJE/NOTE"};
     bool objet_en_cours_ = false;

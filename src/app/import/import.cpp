@@ -18,7 +18,7 @@ ImportFiles::ImportFiles(const fs::path& gedcomFile, const fs::path& programFold
     if (text::length(titre_fichier) < extensionSize)
         throw Error(Error::InvalidName, refusal + "son nom a moins de quatre caractères.");
 
-    const std::string stem(text::left(titre_fichier, text::length(titre_fichier) - extensionSize));
+    const std::string stem(text::chopped(titre_fichier, extensionSize));
     chemin_base = fs::absolute(programFolder) / text::toPath(stem + ".bsy");
     chemin_log = gedcom.parent_path() / text::toPath(stem + ".log");
 

@@ -31,7 +31,7 @@ struct ButtonDefinition {
     Place place;
 };
 
-/// A window whose controls have names and fixed places. They take the focus in the order they were added.
+/// A window whose controls have names and fixed places.
 class Form : public QWidget {
 public:
     explicit Form(const FormDefinition& definition);

@@ -54,6 +54,11 @@ std::string_view left(std::string_view text, std::size_t characters)
     return text;
 }
 
+std::string_view chopped(std::string_view text, std::size_t characters)
+{
+    return left(text, length(text) - characters);
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (text.starts_with(' '))

@@ -24,6 +24,8 @@ void appendCharacter(std::string& text, char32_t character);
 
 std::size_t length(std::string_view text);
 std::string_view left(std::string_view text, std::size_t characters);
+/// Without its last characters, of which it has at least that many.
+std::string_view chopped(std::string_view text, std::size_t characters);
 
 inline bool longerThan(std::string_view text, std::size_t characters)
 {
