@@ -186,6 +186,7 @@ void Accueil::numberedCopy()
     const QString name = "numlig" + pathText(imported.files.gedcom.filename());
     // Should the current folder be gone, this is the bare name, and writing it tells why.
     const std::filesystem::path file = toPath(QDir::currentPath()) / toPath(name);
+    application_.refuseIfInUse(file);
     const std::string lastNumber = [&] {
         const BusyPointer hourglass;
         return writeNumberedCopy(*imported.dbs, file);

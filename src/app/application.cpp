@@ -32,11 +32,13 @@ void Application::closeImport()
     import_.reset();
 }
 
-bool Application::isInUse(const std::filesystem::path& file) const
+void Application::refuseIfInUse(const std::filesystem::path& file) const
 {
     const ImportFiles& files = lastImport().files;
     std::error_code missing;
-    return equivalent(file, files.gedcom, missing) || equivalent(file, files.chemin_base, missing);
+    if (equivalent(file, files.gedcom, missing) || equivalent(file, files.chemin_base, missing))
+        throw Error(Error::FileInUse, "Impossible d'écrire le fichier " + text::fromPath(file) +
+                                          " : c'est le fichier analysé ou sa base de travail.");
 }
 
 std::string Application::statusLine() const

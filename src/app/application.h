@@ -36,7 +36,7 @@ public:
     db::Database& database() override { return *lastImport().dbs; }
     std::filesystem::path chemin_log() const override { return lastImport().files.chemin_log; }
     std::filesystem::path programFolder() const override { return programFolder_; }
-    bool isInUse(const std::filesystem::path& file) const override;
+    void refuseIfInUse(const std::filesystem::path& file) const override;
     std::string statusLine() const override;
     void showMainWindow() override;
     void showView(View view) override { views_.show(view); }

@@ -243,6 +243,19 @@ TEST_F(MainWindow, TheNumberedCopyGoesToTheCurrentFolderAndOpensInTheEditor)
     EXPECT_EQ(launchedWith(), "[--new][" + text::fromPath(programFolder / "numligarbre.ged") + "]");
 }
 
+TEST_F(MainWindow, TheNumberedCopyNeverReplacesTheImportedFileOrItsWorkDatabase)
+{
+    importExample();
+    for (const fs::path& file : {data / "famille.ged", programFolder / "famille.bsy"}) {
+        const std::string before = readBytes(file);
+        fs::create_symlink(file, data / "numligfamille.ged");
+        press("Accueil", "Cmdindent");
+        EXPECT_THAT(dialogs.takeMessages(), ElementsAre(StartsWith(" Erreur 55  --  ")));
+        EXPECT_TRUE(readBytes(file) == before) << file;
+        fs::remove(data / "numligfamille.ged");
+    }
+}
+
 TEST_F(MainWindow, NoticeOpensTheGuideInTheBrowserOrGivesItsPath)
 {
     const std::string guide = text::fromPath(programFolder / "zariruzoze.htm");

@@ -68,6 +68,37 @@ TEST_F(Views, AViewThatFailsToLoadStaysClosedAndAFailedQueryIsReported)
     EXPECT_EQ(application.database().countTable("citssVSP"), 5) << "a failed rebuild changes nothing";
 }
 
+TEST_F(Views, AFailedWriteAtAnyPointOfALoadLeavesTheWorkDatabaseAsItWas)
+{
+    import("0 @S1@ SOUR\n0 @I1@ INDI\n1 NAME " + repeated("n", 60) + "\n" +
+           repeated("1 BIRT\n2 PLAC " + repeated("lieu, ", 20) + "\n2 SOUR @S1@\n", 800));
+    db::Database& base = application.database();
+    // So small a cache spills in the middle of a statement, as the usual one does on a large tree.
+    base.query("PRAGMA cache_size(2)").next();
+    const Texts files = programFolder.list();
+
+    for (const auto& [view, table] : {std::pair{"PlceCit", "citli"}, {"sources", "citssVSP"}}) {
+        open(view);
+        const Texts rows = shownRows(view);
+        press(view, "CmdFermer");
+        base.execute(std::string("DELETE FROM ") + table + " WHERE rowid = 1");
+
+        int sound = 0;
+        for (;; ++sound) {
+            const FailingWrites disk(sound);
+            open(view);
+            ASSERT_EQ(programFolder.list(), files);
+            if (window(view))
+                break;
+            ASSERT_THAT(dialogs.takeMessages(), ElementsAre(EndsWith("le disque est plein."))) << sound;
+            ASSERT_EQ(base.countTable(table), 799) << sound;
+        }
+        EXPECT_GT(sound, 10);
+        EXPECT_EQ(shownRows(view), rows);
+        EXPECT_THAT(rowsOf(base, "PRAGMA integrity_check"), ElementsAre("ok"));
+    }
+}
+
 TEST_F(Views, ThePersonsAreCountedInTheirTableAndShowABlankForAMissingParent)
 {
     import("0 @I1@ INDI\n1 FAMC @F1@\n0 @F1@ FAM\n0 @F2@ FAM\n0 @F1@ FAM\n");

@@ -126,7 +126,17 @@ protected:
     ImportOutcome run()
     {
         db::Database base(files.chemin_base, db::Database::Open::Anew);
+        spillEarly(base);
         return runImport(files, base, observer);
+    }
+
+    /// Makes a small import write to the file before it commits, as a large one does.
+    static void spillEarly(db::Database& base) { base.query("PRAGMA cache_size(2)").next(); }
+
+    void expectSpaceGivenBack() const
+    {
+        EXPECT_THAT(folder.list(), IsSubsetOf({"arbre.bsy", "arbre.ged", "arbre.log"}));
+        EXPECT_LE(readBytes(files.chemin_base).size(), 3 * 16384) << "the schema and two empty tables";
     }
 
     bool logIsComplete() const { return readText(files.chemin_log).ends_with("FIN DU TRAITEMENT \n"); }
@@ -145,6 +155,7 @@ TEST_F(Reimport, RefusesLineFeedsAndCanBeStopped)
     observer.stopAt = "examen personnes";
     EXPECT_EQ(run(), ImportOutcome::Stopped);
     EXPECT_FALSE(logIsComplete());
+    expectSpaceGivenBack();
 }
 
 TEST_F(Reimport, FailsWithAnErrorAtAnyDepthOfAFullDisk)
@@ -161,12 +172,38 @@ TEST_F(Reimport, FailsWithAnErrorAtAnyDepthOfAFullDisk)
             EXPECT_THAT(error, AnyOf(EndsWith("arbre.bsy : le fichier dépasse la taille permise."),
                                      EndsWith("arbre.log : le fichier dépasse la taille permise.")));
             EXPECT_FALSE(logIsComplete());
+            expectSpaceGivenBack();
         }
         EXPECT_GE(failures, 4);
         EXPECT_TRUE(logIsComplete());
         EXPECT_EQ(readBytes(files.gedcom), fileBytes(gedcom));
         fs::remove(files.chemin_log);
     }
+}
+
+TEST_F(Reimport, GivesItsSpaceBackWhicheverWriteFails)
+{
+    writeBytes(files.gedcom, fileBytes(tree));
+    // The disk has room again at once, or not even for the rollback.
+    for (const int failing : {1, 1000}) {
+        for (int sound = 0;; sound += 5) {
+            const FailingWrites disk(sound, failing);
+            const std::string error = errorOf([&] { run(); });
+            if (error == "no error") {
+                EXPECT_GT(sound, 30);
+                break;
+            }
+            EXPECT_THAT(error, EndsWith("le disque est plein."));
+            expectSpaceGivenBack();
+        }
+    }
+
+    // The very last write is the log's.
+    writeBytes(files.gedcom, fileBytes(repeated("?\n", 30000)));
+    run();
+    const FileSizeLimit limit(fs::file_size(files.chemin_log) - 1);
+    EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("arbre.log"));
+    expectSpaceGivenBack();
 }
 
 TEST_F(Reimport, WorksAfterTheProgramWasKilledHalfway)
@@ -178,11 +215,14 @@ TEST_F(Reimport, WorksAfterTheProgramWasKilledHalfway)
     EXPECT_EXIT(
         {
             db::Database base(files.chemin_base, db::Database::Open::Anew);
+            spillEarly(base);
             runImport(files, base, killer);
         },
         KilledBySignal(SIGKILL), "");
+    EXPECT_THAT(folder.list(), Contains("arbre.bsy-journal"));
     EXPECT_EQ(run(), ImportOutcome::Completed);
     EXPECT_EQ(observer.counts[Tally::Persons], 3);
+    EXPECT_THAT(folder.list(), ElementsAre("arbre.bsy", "arbre.ged", "arbre.log"));
 }
 
 TEST(NumberedCopy, WritesEachStoredLineBehindItsWholeNumber)
@@ -192,10 +232,18 @@ TEST(NumberedCopy, WritesEachStoredLineBehindItsWholeNumber)
     EXPECT_EQ(writeNumberedCopy(import.base, import.folder / "copy"), "1234567");
     EXPECT_EQ(readText(import.folder / "copy"),
               "000001        0 HEAD\n000002          1 NOTE é \n1234567       far\n");
+}
 
+TEST(NumberedCopy, OfAnEmptyFileCreatesAndChangesNothing)
+{
     Imported empty("");
-    EXPECT_THAT(errorOf([&] { writeNumberedCopy(empty.base, empty.folder / "copy"); }),
-                HasSubstr("aucune ligne"));
+    writeBytes(empty.folder / "earlier", "kept");
+    const Texts files = empty.folder.list();
+    for (const char* name : {"earlier", "new"})
+        EXPECT_THAT(errorOf([&] { writeNumberedCopy(empty.base, empty.folder / name); }),
+                    HasSubstr("aucune ligne"));
+    EXPECT_EQ(readBytes(empty.folder / "earlier"), "kept");
+    EXPECT_EQ(empty.folder.list(), files);
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/utf8.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -20,6 +23,25 @@ void limitFileSize(rlim_t bytes)
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = std::min(bytes, limit.rlim_max);
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+int soundWrites = 0;
+int failingWrites = 0;
+
+ssize_t writeOrFail(int file, const void* bytes, std::size_t size, off_t offset)
+{
+    if (soundWrites-- > 0 || failingWrites-- <= 0)
+        return pwrite(file, bytes, size, offset);
+    errno = ENOSPC;
+    return -1;
+}
+
+/// Null brings the system's own back.
+void replaceWrite(sqlite3_syscall_ptr write)
+{
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    for (const char* name : {"pwrite", "pwrite64"})
+        system->xSetSystemCall(system, name, write);
 }
 
 } // namespace
@@ -113,6 +135,18 @@ FileSizeLimit::FileSizeLimit(std::size_t bytes)
 FileSizeLimit::~FileSizeLimit()
 {
     limitFileSize(RLIM_INFINITY);
+}
+
+FailingWrites::FailingWrites(int sound, int count)
+{
+    soundWrites = sound;
+    failingWrites = count;
+    replaceWrite(reinterpret_cast<sqlite3_syscall_ptr>(writeOrFail));
+}
+
+FailingWrites::~FailingWrites()
+{
+    replaceWrite(nullptr);
 }
 
 } // namespace torvane::test

@@ -47,4 +47,11 @@ public:
     ~FileSizeLimit();
 };
 
+/// While it lives, SQLite's writes find the disk full: `count` of them, after the first `sound` ones.
+class FailingWrites {
+public:
+    explicit FailingWrites(int sound, int count = 1);
+    ~FailingWrites();
+};
+
 } // namespace torvane::test

@@ -53,8 +53,13 @@ ImportOutcome runImport(const ImportFiles& files, db::Database& base, ImportObse
     }
     transaction.commit();
 
-    log.section("base chargée, FIN DU TRAITEMENT ");
-    log.close();
+    try {
+        log.section("base chargée, FIN DU TRAITEMENT ");
+        log.close();
+    } catch (...) {
+        base.discard(); // It is too late to roll back.
+        throw;
+    }
     return ImportOutcome::Completed;
 }
 

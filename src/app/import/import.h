@@ -25,7 +25,8 @@ enum class ImportOutcome {
 };
 
 /// Reads the GEDCOM file into `base`, which is new and empty, and writes the analysis log. Throws Error when
-/// a file can't be read or written. Only a completed import leaves tables to rely on.
+/// a file can't be read or written. Only a completed import leaves a `base` to use; any other gives its disk
+/// space back.
 ImportOutcome runImport(const ImportFiles& files, db::Database& base, ImportObserver& observer);
 
 } // namespace torvane

@@ -9,17 +9,18 @@ std::string writeNumberedCopy(db::Database& base, const std::filesystem::path& f
 {
     constexpr std::size_t digits = 6;
     db::Statement lines = base.query("SELECT ligne, contient FROM lignes ORDER BY line_id");
+    if (!lines.next())
+        throw Error(Error::NoRecord, "Le fichier analysé ne contient aucune ligne.");
+
     text::TextOutput copy(file, text::TextOutput::Mode::AllOrNothing);
     std::string number;
-    while (lines.next()) {
+    do {
         number = lines.text(0);
         if (number.size() < digits)
             number.insert(0, digits - number.size(), '0');
         copy.printLine(number, lines.text(1));
-    }
+    } while (lines.next());
     copy.close();
-    if (number.empty())
-        throw Error(Error::NoRecord, "Le fichier analysé ne contient aucune ligne.");
     return number;
 }
 

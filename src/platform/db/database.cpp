@@ -23,9 +23,12 @@ constexpr std::string_view unusable = "Impossible d'utiliser la base de travail"
 constexpr const char* constraintsOff = "PRAGMA ignore_check_constraints = ON;";
 constexpr const char* constraintsOn = "PRAGMA ignore_check_constraints = OFF;";
 
+// The journal must be a file. When a write fails as the page cache spills, SQLite doesn't roll back at once:
+// it closes the journal, and plays it back at the next read. A journal in memory is gone by then, and the
+// database stays half written.
 constexpr const char* settings = "PRAGMA page_size = 16384;"
                                  "PRAGMA cache_size = -4096;"
-                                 "PRAGMA journal_mode = MEMORY;"
+                                 "PRAGMA journal_mode = DELETE;"
                                  "PRAGMA synchronous = OFF;"
                                  "PRAGMA secure_delete = OFF;";
 
@@ -72,6 +75,7 @@ Database::Database(fs::path file, Open mode) : file_(std::move(file))
     if (mode == Open::Anew) {
         removeFile(file_);
         // An empty file is an empty database, and creating it here tells why a folder can't take it.
+        // Beside an empty database, SQLite deletes the journal that a killed run has left.
         if (!std::ofstream(file_))
             throw fileError("Impossible de créer la base de travail", file_,
                             {errno, std::generic_category()});
@@ -91,6 +95,29 @@ Database::Database(fs::path file, Open mode) : file_(std::move(file))
     sqlite3_busy_timeout(handle, 2000);
     run(settings);
     run(constraintsOff);
+}
+
+Database::~Database()
+{
+    if (isHalfWritten_ && !finishRollback())
+        discard();
+}
+
+void Database::discard()
+{
+    handle_.reset();
+    isHalfWritten_ = false;
+    std::error_code ignored;
+    fs::remove(file_, ignored);
+    fs::remove(file_.concat("-journal"), ignored);
+}
+
+// Any read plays back the journal of a failed write, which also gives the file its former size again.
+bool Database::finishRollback()
+{
+    const int status =
+        sqlite3_exec(handle_.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    return status == SQLITE_OK;
 }
 
 void Database::createTable(const TableDefinition& table)
@@ -259,9 +286,11 @@ Transaction::Transaction(Database& base)
 
 Transaction::~Transaction()
 {
+    if (!isOpen_)
+        return;
     // After some failures SQLite has rolled back already, and refuses to do it twice.
-    if (isOpen_)
-        sqlite3_exec(base_.handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(base_.handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    base_.isHalfWritten_ = !base_.finishRollback();
 }
 
 void Transaction::commit()

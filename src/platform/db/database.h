@@ -26,9 +26,14 @@ public:
     };
 
     Database(std::filesystem::path file, Open mode);
+    /// Discards a file that a failing disk still keeps from being rolled back.
+    ~Database();
 
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
+
+    /// Closes the connection, which is of no further use, and deletes the file and its journal.
+    void discard();
 
     void createTable(const TableDefinition& table);
     /// Adds a non-unique index that joins can search.
@@ -74,6 +79,7 @@ private:
 
     void makeTable(const std::string& name, const std::string& select,
                    const std::optional<PrimaryIndex>& primaryIndex);
+    bool finishRollback();
     void run(const std::string& sql);
     [[noreturn]] void fail(int status);
 
@@ -81,6 +87,7 @@ private:
     std::unique_ptr<sqlite3, Closer> handle_;
     std::exception_ptr interruption_;
     std::set<std::string> savedQueries_;
+    bool isHalfWritten_ = false; ///< the last rollback could not be finished
 };
 
 /// Rolls back unless committed. Inside another transaction it leaves both decisions to that one.

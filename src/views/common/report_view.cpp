@@ -2,7 +2,6 @@
 
 #include "platform/desktop/dialogs.h"
 #include "platform/desktop/qt_text.h"
-#include "platform/error.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,18 +15,6 @@
 #include <algorithm>
 
 namespace torvane {
-namespace {
-
-void rebuild(db::Database& base, const RebuiltTable& table)
-{
-    db::Transaction transaction(base);
-    base.dropTable(table.name);
-    for (const std::string_view statement : table.statements)
-        base.execute(statement);
-    transaction.commit();
-}
-
-} // namespace
 
 ReportView::ReportView(const ViewContext& context, const ViewDefinition& definition)
     : Form(definition.form),
@@ -42,14 +29,23 @@ ReportView::ReportView(const ViewContext& context, const ViewDefinition& definit
     if (definition.allowsColumnDrag)
         flex_->allowColumnDrag();
 
-    if (definition.rebuilt)
-        rebuild(host_.database(), *definition.rebuilt);
+    // A rebuilt table is kept only if the whole load succeeds.
+    std::optional<db::Transaction> rebuild;
+    if (definition.rebuilt) {
+        db::Database& base = host_.database();
+        rebuild.emplace(base);
+        base.dropTable(definition.rebuilt->name);
+        for (const std::string_view statement : definition.rebuilt->statements)
+            base.execute(statement);
+    }
     if (!definition.query.empty())
         flex_->fill(host_.database().query(definition.query), definition.widths);
     if (definition.initialSort)
         flex_->sortFrom(0, *definition.initialSort, Direction::Ascending);
     if (definition.title)
         setTitle(definition.title(count(definition.report)));
+    if (rebuild)
+        rebuild->commit();
 }
 
 void ReportView::addTitle(const ViewLayout& layout)
@@ -159,9 +155,7 @@ std::optional<std::filesystem::path> ReportView::DoSaveAs(const std::string& fil
     std::error_code unreachable; // Writing the page will tell why.
     if (!file || !std::filesystem::exists(*file, unreachable))
         return file;
-    if (host_.isInUse(*file))
-        throw Error(Error::FileInUse, "Impossible d'écrire le fichier " + text::fromPath(*file) +
-                                          " : c'est le fichier analysé ou sa base de travail.");
+    host_.refuseIfInUse(*file);
     if (!askYesNo(this, "\r\n" + pathText(*file) + "   existe déjà.\r\n\r\n\r\nVoulez vous le remplacer ?"))
         return std::nullopt;
     return file;

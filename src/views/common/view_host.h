@@ -36,8 +36,8 @@ public:
     virtual db::Database& database() = 0;
     virtual std::filesystem::path chemin_log() const = 0;
     virtual std::filesystem::path programFolder() const = 0;
-    /// Whether that is the imported file or its work database, which no page may replace.
-    virtual bool isInUse(const std::filesystem::path& file) const = 0;
+    /// Throws Error if that is the imported file or its work database, which nothing may replace.
+    virtual void refuseIfInUse(const std::filesystem::path& file) const = 0;
     /// The line printed under a page's heading.
     virtual std::string statusLine() const = 0;
 

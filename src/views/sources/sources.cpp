@@ -61,14 +61,17 @@ constexpr DetailLine detailLines[] = {
     {"Label10", "NATURE", "Text2", 1920},
 };
 
-ViewDefinition definition()
+ViewDefinition definition(db::Database& base)
 {
+    const std::int64_t cited = db::SavedQuery(base, "qrysourcit", citedSources).count();
     return {
         .form = {"sources", "sources séparées - modèle VESPIRA", 11831, 6396},
         .rebuilt = {{"citssVSP", {allCitations, wifeFirst}}},
         .query = citedEventsQuery,
         .widths = {800, 1500, 2000, 2500},
         .sort = ToggleSort{Gesture::LeftRelease},
+        .title =
+            cited > 0 ? countBetween("", " citations de  " + std::to_string(cited) + " sources") : nullptr,
         .layout = {.title = {"Text1", {240, 120, 6360, 285}},
                    .grid = {.place = {195, 520, 6825, 4407}, .followsWindow = false},
                    .Text7 = {{240, 6000, 7335, 315}},
@@ -79,7 +82,8 @@ ViewDefinition definition()
 
 class SourcesView : public ReportView {
 public:
-    explicit SourcesView(const ViewContext& context) : ReportView(context, definition())
+    explicit SourcesView(const ViewContext& context)
+        : ReportView(context, definition(context.host.database()))
     {
         addLabel("Label8", {315, 4965, 6180, 255},
                  "Clic sur une colonne inverse le sens de tri sur cette colonne.");
@@ -93,9 +97,6 @@ public:
         addReport({"Cmdsoueven", "état événements cités", {4650, 5600, 2000, 375}}, "ProgressBar3",
                   souevenhtm);
 
-        if (const std::int64_t cited = db::SavedQuery(host().database(), "qrysourcit", citedSources).count())
-            setTitle(std::to_string(grid().rows().rowCount()) + " citations de  " + std::to_string(cited) +
-                     " sources");
         onCell(Gesture::LeftClick, [this](int row, int) { showSource(grid().rows().cell(row, 0)); });
     }
 
