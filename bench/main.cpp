@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 namespace fs = std::filesystem;
 using namespace torvane;
@@ -56,9 +57,13 @@ public:
     {
         application_.showMainWindow();
         std::int64_t lines = 0;
-        floor_ = best(
-            [&] { return timed([&] { lines = bench::storeLinesBarely(gedcom_, folder_ / "floor.db"); }); });
-        const double import = best([&] { return importOnce(); });
+        double import = never;
+        // The best of three, taken in turns so that a busy moment of the machine weighs on both.
+        for (int round = 0; round < 3; ++round) {
+            floor_ = std::min(floor_,
+                              timed([&] { lines = bench::storeLinesBarely(gedcom_, folder_ / "floor.db"); }));
+            import = std::min(import, importOnce());
+        }
 
         std::printf("%lld lines; floor %.2f s\n", static_cast<long long>(lines), floor_);
         std::printf("import            %.2f s = %.2f x floor, %.2f us a line\n", import, import / floor_,
@@ -75,10 +80,7 @@ public:
     }
 
 private:
-    static double best(const std::function<double()>& attempt)
-    {
-        return std::min({attempt(), attempt(), attempt()});
-    }
+    static constexpr double never = std::numeric_limits<double>::infinity();
 
     /// The time from choosing `file` in the dialog of a button to the end of its work.
     double afterChoosing(const fs::path& file, const QString& window, const QString& button)
@@ -147,7 +149,7 @@ private:
     Application application_;
     driver::Dialogs dialogs_;
     QElapsedTimer sinceChoice_;
-    double floor_ = 0;
+    double floor_ = never;
     double longestFreeze_ = 0;
 };
 
