@@ -1,4 +1,5 @@
-// Runs the whole import on arbitrary bytes. It must reach the log's last line, or refuse a line feed.
+// Runs the whole import on arbitrary bytes. It must reach the log's last line, or refuse a line feed or
+// too many repeats of an xref.
 
 #include "app/import/import.h"
 #include "support/files.h"
@@ -27,7 +28,7 @@ bool hasLoneLineFeed(std::string_view bytes)
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+try {
     static const test::ScratchFolder folder;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const ImportFiles files(folder / "input.ged", folder.path());
@@ -42,5 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              : test::readBytes(files.chemin_log).ends_with("FIN DU TRAITEMENT \r\n");
     if (!isSound)
         std::abort();
+    return 0;
+} catch (const Error& error) {
+    if (error.number() != Error::RepeatedXref)
+        throw;
     return 0;
 }

@@ -26,6 +26,7 @@ public:
         NoDatabase = 91,
         Engine = 3000,
         NoRecord = 3021,
+        RepeatedXref = 3022,
         ValueRefused = 3163,
     };
 

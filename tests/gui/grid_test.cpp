@@ -173,6 +173,11 @@ TEST_F(Grids, TheArrowMarksTheSortedColumnAndDatesFollowTheCalendar)
     clickHeader("fameven", "date événement");
     EXPECT_THAT(arrows("fameven"), IsEmpty());
     EXPECT_EQ(shownColumn("fameven", "date événement"), "1 JAN 1900 9 DEC 1850 ABT 1850");
+
+    import("0 @I1@ INDI\n1 DEAT\n2 DATE 1 JAN 1900\n1 BIRT\n2 DATE ABT 1850\n1 CHR\n2 DATE 9 DEC 1850\n");
+    open("indieven");
+    clickHeader("indieven", "date événement");
+    EXPECT_EQ(shownColumn("indieven", "date événement"), "ABT 1850 9 DEC 1850 1 JAN 1900");
 }
 
 TEST_F(Grids, ADraggedColumnChangesTheKeysAndThePage)

@@ -99,6 +99,34 @@ TEST_F(Views, AFailedWriteAtAnyPointOfALoadLeavesTheWorkDatabaseAsItWas)
     }
 }
 
+TEST_F(Views, AFewRepeatsOfAnXrefMultiplyTheRows)
+{
+    const std::string example = readText(fs::path(TORVANE_SOURCE_DIR) / "examples/famille.ged");
+    import(repeated(example.substr(0, example.find("0 TRLR")), 5));
+    for (const Route& route : routes)
+        open(route.view);
+    EXPECT_EQ(textOf("lientem", "Text2"), "6500  liens des témoins d'événements");
+    EXPECT_EQ(textOf("PlceCit", "Text1"), "6675  Citations de lieux");
+}
+
+TEST_F(Views, TooManyRepeatsRefuseOnlyTheViewsThatWouldRunAway)
+{
+    std::string gedcom;
+    for (int i = 0; i < 150; ++i)
+        gedcom += "0 @I1@ INDI\n0 @J" + std::to_string(i) + "@ INDI\n";
+    for (int i = 0; i < 150; ++i)
+        gedcom += "0 @F" + std::to_string(i) + "@ FAM\n1 HUSB @I1@\n1 WIFE @I1@\n1 MARR\n2 PLAC Tours\n";
+    import(gedcom);
+
+    open("famlist");
+    open("PlceCit");
+    EXPECT_THAT(dialogs.takeMessages(),
+                AllOf(SizeIs(2), Each(MatchesRegex(" Erreur 3022  --  .* 150 portent @I1@.*"))));
+    EXPECT_FALSE(window("famlist") || window("PlceCit"));
+    open("indilist");
+    EXPECT_EQ(textOf("indilist", "Text2"), "liste de 300  personnes");
+}
+
 TEST_F(Views, ThePersonsAreCountedInTheirTableAndShowABlankForAMissingParent)
 {
     import("0 @I1@ INDI\n1 FAMC @F1@\n0 @F1@ FAM\n0 @F2@ FAM\n0 @F1@ FAM\n");
@@ -134,6 +162,18 @@ TEST_F(Views, TheDuplicateSearchFollowsItsBoxes)
     EXPECT_THAT(shownRows("FamDoub"), ElementsAre("nombre|mariage", "2|20 APR 1876"));
     EXPECT_EQ(driver::gridOf("FamDoub").columnWidth(1), pixels(1500));
     EXPECT_THAT(savedPage("FamDoub", "CmdPrint"), HasSubstr(">20 APR 1876</td>"));
+}
+
+TEST_F(Views, HalfBrothersAreDuplicatesByTheParentThatTheyShare)
+{
+    import("0 @I1@ INDI\n1 NAME a/A/\n1 BIRT\n1 FAMC @F1@\n0 @I2@ INDI\n1 NAME a/A/\n1 BIRT\n1 FAMC @F2@\n"
+           "0 @P1@ INDI\n1 NAME Luc\n0 @P2@ INDI\n1 NAME Paul\n0 @M@ INDI\n1 NAME Anne\n"
+           "0 @F1@ FAM\n1 HUSB @P1@\n1 WIFE @M@\n0 @F2@ FAM\n1 HUSB @P2@\n1 WIFE @M@\n");
+    open("indidoub");
+    press("indidoub", "Check5");
+    EXPECT_THAT(shownRows("indidoub"), ElementsAre("nombre|nom|prénoms|mère", "2|A|a|Anne"));
+    press("indidoub", "Check4");
+    EXPECT_THAT(shownRows("indidoub"), SizeIs(1));
 }
 
 TEST_F(Views, TheSourcePaneShowsTheClickedSourceWhateverItsXref)

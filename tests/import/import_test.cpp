@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstring>
 #include <regex>
 
 using namespace testing;
@@ -204,6 +205,36 @@ TEST_F(Reimport, GivesItsSpaceBackWhicheverWriteFails)
     const FileSizeLimit limit(fs::file_size(files.chemin_log) - 1);
     EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("arbre.log"));
     expectSpaceGivenBack();
+}
+
+TEST_F(Reimport, EndsWhenRepeatedXrefsMultiplyADerivedTable)
+{
+    writeBytes(files.gedcom, fileBytes(repeated(std::string_view(tree, std::strstr(tree, "0 TRLR")), 20) +
+                                       "0 @i2@ INDI\n"));
+    const FileSizeLimit limit(100'000'000);
+    EXPECT_EQ(errorOf([&] { run(); }),
+              "Trop d'enregistrements portent la même référence : 21 portent @I2@. Veuillez corriger le "
+              "fichier pour que chaque personne et chaque famille ait la sienne.");
+    EXPECT_FALSE(logIsComplete());
+    expectSpaceGivenBack();
+}
+
+TEST(Import, LimitsLaterStatementsOnlyWhenMoreThanTwoRecordsOfAKindShareAnXref)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {repeated("0 @A@ INDI\n0 @B@ INDI\n0 @A@ FAM\n0 @B@ FAM\n", 2), "no error"},
+        {"0 @A@ indi\n0 @B@ indi\n0 @C@ indi\n", "no error"}, // Their xrefs are Null, and join nothing.
+        {"0 @A@ FAM\n0 @B@ FAM\n0 @a@ FAM\n0 @C@ FAM\n0 @A@ FAM\n", ": 3 portent @A@."},
+        {"0 HEAD\n0 @A@ INDI\n0 INDI\n0 @B@ INDI\n0 INDI\n0 @C@ INDI\n0 INDI\n", ": 3 n'en ont aucune."},
+    };
+    for (const auto& [gedcom, answer] : cases) {
+        Imported import(gedcom);
+        const auto longCount = [&] {
+            import.base.countQuery("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                   "WHERE i < 2000000) SELECT i FROM n");
+        };
+        EXPECT_THAT(errorOf(longCount), HasSubstr(answer)) << gedcom;
+    }
 }
 
 TEST_F(Reimport, WorksAfterTheProgramWasKilledHalfway)

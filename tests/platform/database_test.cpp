@@ -124,6 +124,28 @@ TEST_F(Engine, AHeartbeatCanStopAnEndlessStatement)
                 AllOf(HasSubstr("work.bsy"), HasSubstr("absent")));
 }
 
+TEST_F(Engine, ALimitOnWorkHoldsForEachStatementAndWeighsLongTexts)
+{
+    for (int i = 0; i < 30; ++i)
+        ASSERT_EQ(errorOfRow("inditb", "note", repeated("x", 20000)), "no error");
+    base.limitWork(5'000'000, {Error::RepeatedXref, "too much"});
+
+    const std::string square = " FROM inditb, inditb AS b";
+    const std::function<void()> runaways[] = {
+        [&] { base.countQuery("SELECT 1" + square + ", inditb AS c, inditb AS d"); },
+        // These have few rows, but long ones: read, sorted and stored.
+        [&] { rowsOf(base, "SELECT b.note" + square); },
+        [&] { base.query("SELECT b.note" + square + " ORDER BY b.surn").next(); },
+        [&] { base.execute("SELECT b.note INTO notes" + square); },
+    };
+    for (const auto& runaway : runaways) {
+        EXPECT_EQ(errorOf(runaway), "too much");
+        for (int i = 0; i < 3; ++i)
+            EXPECT_THAT(rowsOf(base, "SELECT note FROM inditb"), SizeIs(30));
+    }
+    EXPECT_THAT(errorOf([&] { base.countTable("notes"); }), HasSubstr("no such table"));
+}
+
 TEST_F(Engine, ASavedQueryHoldsItsNameOnlyWhileItLives)
 {
     {

@@ -46,6 +46,7 @@ void traite_ana(const ImportContext& context)
     context.progress.count(Tally::Persons, base.countTable("inditb"));
     traite_sources(context);
     traite_lieux(context);
+    boundJoins(base);
     buildDerivedTables(base);
     traite_assotik(base);
     affiche_bilan(base, context.progress);

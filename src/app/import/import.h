@@ -21,12 +21,12 @@ struct ImportFiles {
 enum class ImportOutcome {
     Completed,
     Stopped,          ///< by the observer
-    LineFeedsRefused, ///< the only content that an import refuses
+    LineFeedsRefused, ///< a line holds an LF alone
 };
 
 /// Reads the GEDCOM file into `base`, which is new and empty, and writes the analysis log. Throws Error when
-/// a file can't be read or written. Only a completed import leaves a `base` to use; any other gives its disk
-/// space back.
+/// a file can't be read or written, or when too many records share an xref. Only a completed import leaves a
+/// `base` to use; any other gives its disk space back.
 ImportOutcome runImport(const ImportFiles& files, db::Database& base, ImportObserver& observer);
 
 } // namespace torvane

@@ -19,6 +19,11 @@ void separe_ana(const ImportContext& context);
 /// Creates the result tables, runs the analysers, builds the derived tables and reports the counts.
 void traite_ana(const ImportContext& context);
 
+/// Persons or families that share an xref multiply the rows of the joins, up to the fifth power of their
+/// number. If more than two do, limits the work of every later statement on `base`, the views' too, in
+/// proportion to the size of the file.
+void boundJoins(db::Database& base);
+
 /// Builds the records to search (`acterecher`), the witnesses (`temointb`) and the media (`objetb`).
 void buildDerivedTables(db::Database& base);
 

@@ -1,7 +1,6 @@
 #include "platform/db/database.h"
 
 #include "platform/db/dialect.h"
-#include "platform/error.h"
 #include "platform/text/general_order.h"
 #include "platform/text/utf8.h"
 
@@ -31,6 +30,15 @@ constexpr const char* settings = "PRAGMA page_size = 16384;"
                                  "PRAGMA journal_mode = DELETE;"
                                  "PRAGMA synchronous = OFF;"
                                  "PRAGMA secure_delete = OFF;";
+
+// A row may carry a huge note, so a limit on work is checked every few rows.
+constexpr int instructionsPerCheck = 100;
+constexpr int instructionsPerBeat = 5000;
+
+constexpr int workPerInstruction = 8;
+// A grid keeps what it reads, in memory that grows by doubling, and even an empty cell takes some.
+constexpr int workPerByteRead = 4;
+constexpr int workPerCellRead = 32;
 
 int compareTexts(void*, int sizeA, const void* a, int sizeB, const void* b)
 {
@@ -83,7 +91,7 @@ Database::Database(fs::path file, Open mode) : file_(std::move(file))
 
     sqlite3* handle = nullptr;
     int status = sqlite3_open_v2(text::fromPath(file_).c_str(), &handle,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, meter_.name());
     handle_.reset(handle);
     if (status == SQLITE_OK)
         status = sqlite3_create_collation(handle, generalCollation, SQLITE_UTF8, nullptr, compareTexts);
@@ -115,6 +123,7 @@ void Database::discard()
 // Any read plays back the journal of a failed write, which also gives the file its former size again.
 bool Database::finishRollback()
 {
+    work_ = 0;
     const int status =
         sqlite3_exec(handle_.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     return status == SQLITE_OK;
@@ -221,8 +230,47 @@ std::int64_t Database::countQuery(std::string_view select)
     return count.number(0);
 }
 
+void Database::limitWork(std::int64_t work, const Error& refusal)
+{
+    limit_ = {work, refusal};
+    watchStatements();
+}
+
+void Database::watchStatements()
+{
+    const auto check = [](void* self) {
+        auto& base = *static_cast<Database*>(self);
+        try {
+            base.checkStatement();
+            return 0;
+        } catch (...) {
+            // An exception can't cross SQLite's frames; fail() throws it again on the other side.
+            base.interruption_ = std::current_exception();
+            return 1;
+        }
+    };
+    sqlite3_progress_handler(handle_.get(), limit_ ? instructionsPerCheck : instructionsPerBeat, check, this);
+}
+
+void Database::checkStatement()
+{
+    if (limit_) {
+        work_ += instructionsPerCheck * workPerInstruction;
+        if (work_ > limit_->work)
+            throw limit_->refusal;
+    }
+    if (beat_)
+        beat_();
+}
+
+void Database::countRead(std::string_view text)
+{
+    work_ += workPerCellRead + workPerByteRead * std::ssize(text);
+}
+
 void Database::run(const std::string& sql)
 {
+    work_ = 0;
     if (const int status = sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr))
         fail(status);
 }
@@ -254,27 +302,15 @@ void Database::fail(int status)
     }
 }
 
-Database::Heartbeat::Heartbeat(Database& base, std::function<void()> beat)
-    : base_(base), beat_(std::move(beat))
+Database::Heartbeat::Heartbeat(Database& base, std::function<void()> beat) : base_(base)
 {
-    const auto callBeat = [](void* self) {
-        auto& heartbeat = *static_cast<Heartbeat*>(self);
-        try {
-            heartbeat.beat_();
-            return 0;
-        } catch (...) {
-            // An exception can't cross SQLite's frames; fail() throws it again on the other side.
-            heartbeat.base_.interruption_ = std::current_exception();
-            return 1;
-        }
-    };
-    constexpr int instructionsPerBeat = 5000;
-    sqlite3_progress_handler(base_.handle_.get(), instructionsPerBeat, callBeat, this);
+    base_.beat_ = std::move(beat);
+    base_.watchStatements();
 }
 
 Database::Heartbeat::~Heartbeat()
 {
-    sqlite3_progress_handler(base_.handle_.get(), 0, nullptr, nullptr);
+    base_.beat_ = nullptr;
 }
 
 Transaction::Transaction(Database& base)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/db/disk_meter.h"
 #include "platform/db/statement.h"
 #include "platform/db/table_definition.h"
+#include "platform/error.h"
 
 #include <exception>
 #include <filesystem>
@@ -53,6 +55,10 @@ public:
     std::int64_t countTable(std::string_view table);
     std::int64_t countQuery(std::string_view select);
 
+    /// From now on, a statement that does more than `work` stops and throws `refusal`. The unit is a byte
+    /// put on disk; SQLite's instructions and the texts read from the statement count too, time doesn't.
+    void limitWork(std::int64_t work, const Error& refusal);
+
     /// While it lives, a long statement calls `beat` many times per millisecond. An exception from `beat`
     /// stops the statement and reaches its caller. `beat` must not use the connection.
     class Heartbeat {
@@ -65,7 +71,6 @@ public:
 
     private:
         Database& base_;
-        std::function<void()> beat_;
     };
 
 private:
@@ -77,6 +82,14 @@ private:
         void operator()(sqlite3* handle) const;
     };
 
+    struct WorkLimit {
+        std::int64_t work;
+        Error refusal;
+    };
+
+    void watchStatements();
+    void checkStatement();
+    void countRead(std::string_view text);
     void makeTable(const std::string& name, const std::string& select,
                    const std::optional<PrimaryIndex>& primaryIndex);
     bool finishRollback();
@@ -84,6 +97,10 @@ private:
     [[noreturn]] void fail(int status);
 
     std::filesystem::path file_;
+    std::int64_t work_ = 0; ///< since the last statement began
+    std::optional<WorkLimit> limit_;
+    std::function<void()> beat_;
+    DiskMeter meter_{work_};
     std::unique_ptr<sqlite3, Closer> handle_;
     std::exception_ptr interruption_;
     std::set<std::string> savedQueries_;

@@ -13,6 +13,7 @@ void Statement::Finalizer::operator()(sqlite3_stmt* handle) const
 
 Statement::Statement(Database& base, const std::string& sql) : base_(&base)
 {
+    base.work_ = 0;
     sqlite3_stmt* handle = nullptr;
     check(sqlite3_prepare_v2(base.handle_.get(), sql.c_str(), -1, &handle, nullptr));
     handle_.reset(handle);
@@ -61,7 +62,10 @@ std::int64_t Statement::number(int column) const
 std::string_view Statement::text(int column) const
 {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(handle_.get(), column));
-    return bytes ? std::string_view(bytes, sqlite3_column_bytes(handle_.get(), column)) : "";
+    const std::string_view value =
+        bytes ? std::string_view(bytes, sqlite3_column_bytes(handle_.get(), column)) : "";
+    base_->countRead(value);
+    return value;
 }
 
 void Statement::bind(int parameter, std::string_view value)
