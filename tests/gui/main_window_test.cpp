@@ -152,6 +152,12 @@ TEST_F(MainWindow, AFailedImportSaysWhyAndTheNextOneWorks)
     }
     expectFailure(" Erreur 61  --  Impossible d'utiliser la base de travail " +
                   text::fromPath(programFolder / "famille.bsy") + " : le fichier dépasse la taille permise.");
+
+    const db::Database ofAnotherCopy(programFolder / "arbre.bsy", db::Database::Open::Anew);
+    import("0 HEAD\n");
+    expectFailure(" Erreur 55  --  Impossible de remplacer la base de travail " +
+                  text::fromPath(programFolder / "arbre.bsy") +
+                  " : un autre Torvane l'utilise. Fermez cet autre Torvane ou renommez le fichier GEDCOM.");
 }
 
 TEST_F(MainWindow, LineFeedsAreRefusedAndTheProgramEnds)

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <regex>
 
@@ -254,6 +255,48 @@ TEST_F(Reimport, WorksAfterTheProgramWasKilledHalfway)
     EXPECT_EQ(run(), ImportOutcome::Completed);
     EXPECT_EQ(observer.counts[Tally::Persons], 3);
     EXPECT_THAT(folder.list(), ElementsAre("arbre.bsy", "arbre.ged", "arbre.log"));
+}
+
+TEST_F(Reimport, IsRefusedAndChangesNothingWhileAnotherCopyUsesTheWorkDatabase)
+{
+    const auto expectRefusal = [&] {
+        const auto everyFile = [&] {
+            std::map<std::string, std::string> contents;
+            for (const std::string& name : folder.list())
+                contents[name] = readBytes(folder / name);
+            return contents;
+        };
+        const auto before = everyFile();
+        EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("arbre.bsy : un autre Torvane l'utilise."));
+        EXPECT_TRUE(everyFile() == before);
+    };
+    struct Interrupter : RecordingObserver {
+        void counted(Tally, std::int64_t) override { interrupt(); }
+        std::function<void()> interrupt;
+    } interrupter;
+    interrupter.interrupt = [&] {
+        EXPECT_THAT(folder.list(), Contains("arbre.bsy-journal"));
+        expectRefusal();
+    };
+
+    writeBytes(files.gedcom, fileBytes(tree));
+    db::Database first(files.chemin_base, db::Database::Open::Anew);
+    spillEarly(first);
+    EXPECT_EQ(runImport(files, first, interrupter), ImportOutcome::Completed);
+    expectRefusal();
+    first.execute("SELECT xref INTO copied FROM inditb");
+    EXPECT_EQ(first.countTable("copied"), 3);
+}
+
+TEST_F(Reimport, IsNotHeldUpByAProgramThatAnEarlierCopyStarted)
+{
+    writeBytes(files.gedcom, fileBytes(tree));
+    std::optional<db::Database> earlier(std::in_place, files.chemin_base, db::Database::Open::Anew);
+    FILE* editor = popen("yes", "r"); // runs until its pipe is closed
+    ASSERT_TRUE(editor && std::fgetc(editor) == 'y');
+    earlier.reset();
+    EXPECT_EQ(errorOf([&] { run(); }), "no error");
+    pclose(editor);
 }
 
 TEST(NumberedCopy, WritesEachStoredLineBehindItsWholeNumber)

@@ -81,12 +81,14 @@ Database::Database(fs::path file, Open mode) : file_(std::move(file))
     [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
     if (mode == Open::Anew) {
+        const FileClaim former(file_);
         removeFile(file_);
         // An empty file is an empty database, and creating it here tells why a folder can't take it.
         // Beside an empty database, SQLite deletes the journal that a killed run has left.
-        if (!std::ofstream(file_))
+        if (!std::ofstream(file_, std::ios::app)) // Another copy may just have made it.
             throw fileError("Impossible de créer la base de travail", file_,
                             {errno, std::generic_category()});
+        claim_.emplace(file_);
     }
 
     sqlite3* handle = nullptr;
@@ -116,8 +118,9 @@ void Database::discard()
     handle_.reset();
     isHalfWritten_ = false;
     std::error_code ignored;
+    // Once the file is gone, the journal may be that of another copy's import.
+    fs::remove(fs::path(file_).concat("-journal"), ignored);
     fs::remove(file_, ignored);
-    fs::remove(file_.concat("-journal"), ignored);
 }
 
 // Any read plays back the journal of a failed write, which also gives the file its former size again.

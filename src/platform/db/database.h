@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/disk_meter.h"
+#include "platform/db/file_claim.h"
 #include "platform/db/statement.h"
 #include "platform/db/table_definition.h"
 #include "platform/error.h"
@@ -24,7 +25,7 @@ class Database {
 public:
     enum class Open {
         Existing,
-        Anew, ///< deletes the file first, if there is one
+        Anew, ///< deletes the file first, unless another copy of Torvane claims it, and claims the new one
     };
 
     Database(std::filesystem::path file, Open mode);
@@ -97,7 +98,8 @@ private:
     [[noreturn]] void fail(int status);
 
     std::filesystem::path file_;
-    std::int64_t work_ = 0; ///< since the last statement began
+    std::optional<FileClaim> claim_; ///< before `handle_`, which it must outlive
+    std::int64_t work_ = 0;          ///< since the last statement began
     std::optional<WorkLimit> limit_;
     std::function<void()> beat_;
     DiskMeter meter_{work_};
